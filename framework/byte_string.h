@@ -1,0 +1,55 @@
+// ByteString: the checker's one text type, a byte string of at most 255 bytes.
+//
+// Every comment, description and file name the checker reports is a ByteString in
+// code page 866. Appending keeps the first 255 bytes and silently drops the rest,
+// so building a comment from hostile file contents can never overflow or fail.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace check {
+
+class ByteString {
+ public:
+  static constexpr std::size_t capacity = 255;
+
+  constexpr ByteString() = default;
+  /// The first 255 bytes of `text`.
+  constexpr ByteString(std::string_view text) { append(text); }  // NOLINT: implicit by design
+
+  /// Appends as much of `text` as fits; the rest is dropped.
+  constexpr ByteString& append(std::string_view text) {
+    const std::size_t room = capacity - length_;
+    const std::size_t taken = text.size() < room ? text.size() : room;
+    for (std::size_t i = 0; i < taken; ++i) bytes_[length_ + i] = text[i];
+    length_ = static_cast<std::uint8_t>(length_ + taken);
+    return *this;
+  }
+  /// Appends one byte if there is room for it.
+  constexpr ByteString& append(char byte) { return append(std::string_view(&byte, 1)); }
+
+  constexpr std::size_t size() const { return length_; }
+  constexpr bool empty() const { return length_ == 0; }
+  constexpr const char* data() const { return bytes_; }
+  constexpr std::string_view view() const { return {bytes_, length_}; }
+  constexpr operator std::string_view() const { return view(); }  // NOLINT: a view of the bytes
+  constexpr void clear() { length_ = 0; }
+
+  friend constexpr bool operator==(const ByteString& a, const ByteString& b) {
+    return a.view() == b.view();
+  }
+
+ private:
+  std::uint8_t length_ = 0;
+  char bytes_[capacity]{};
+};
+
+/// Concatenation that keeps the first 255 bytes.
+constexpr ByteString operator+(ByteString left, std::string_view right) {
+  return left.append(right);
+}
+constexpr ByteString operator+(ByteString left, char right) { return left.append(right); }
+
+}  // namespace check

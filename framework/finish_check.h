@@ -1,0 +1,16 @@
+// finishCheck: the one way a check ends.
+#pragma once
+
+#include <string_view>
+
+#include "framework/result_number.h"
+
+namespace check {
+
+/// Settles the verdict for `resultNumber`, reports it with `comment` (cut to 255
+/// bytes) on the console or in the result file, and ends the process with its exit
+/// code. `ResultOk` is accepted only if nothing but blanks is left in the output;
+/// 3 and 4 fail the check. Never returns.
+[[noreturn]] void finishCheck(ResultNumber resultNumber, std::string_view comment);
+
+}  // namespace check

@@ -1,0 +1,39 @@
+// The checker's own texts, readable here in UTF-8 and held in code page 866.
+//
+// Every byte of these texts is part of what a judge sees and stores: change none of
+// them without changing everything that reads verdicts.
+#pragma once
+
+#include "framework/cp866.h"
+
+namespace check::texts {
+
+// Verdicts, the descriptions shown on the console and stored in the result file.
+inline constexpr auto verdictOk = cp866("ok");
+inline constexpr auto verdictWrongAnswer = cp866("WA Неверный ответ");
+inline constexpr auto verdictWrongFormat = cp866("PE Неверный формат вывода");
+inline constexpr auto verdictCheckFailed = cp866("ОШИБКА");
+inline constexpr auto verdictPartialPrefix = cp866("PC");
+inline constexpr auto verdictPartialSuffix = cp866(" Частично верный ответ");
+
+// Comments.
+inline constexpr auto usageIntro =
+    cp866("Тестирующая программа должна вызываться со следующими параметрами:");
+inline constexpr auto usageParameters =
+    cp866(" <input file> <output file> <answer file> [<result file>]");
+inline constexpr auto missingFile = cp866("Отсутствует файл ");
+inline constexpr auto fileOpenError = cp866("Ошибка открытия файла ");
+inline constexpr auto readPastEnd = cp866("Чтение после конца файла");
+inline constexpr auto fileReadError = cp866("Ошибка чтения файла");
+inline constexpr auto extraOutput = cp866("Лишняя информация в выходном файле");
+inline constexpr auto badResultNumber = cp866("Неверный код результата проверки");
+inline constexpr auto resultFileError = cp866("Невозможно создать файл с результатом проверки ");
+inline constexpr auto endOfFileInstead = cp866("Конец файла вместо ");
+inline constexpr auto foundInstead = cp866(" вместо ");
+
+// The result file's keys.
+inline constexpr auto resultNumberKey = cp866(".Result Number = ");
+inline constexpr auto resultDescriptionKey = cp866(".Result Description = ");
+inline constexpr auto checkCommentsKey = cp866(".Check Comments = ");
+
+}  // namespace check::texts

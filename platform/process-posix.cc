@@ -1,0 +1,9 @@
+#include "platform/process.h"
+
+#include <cstdlib>
+
+namespace check {
+
+void exitProcess(std::uint8_t exitCode) { std::exit(exitCode); }
+
+}  // namespace check

@@ -1,0 +1,11 @@
+// Ending the process.
+#pragma once
+
+#include <cstdint>
+
+namespace check {
+
+/// Ends the process with `exitCode`.
+[[noreturn]] void exitProcess(std::uint8_t exitCode);
+
+}  // namespace check
