@@ -1,0 +1,28 @@
+// Runs a program the way a judge does and captures everything it leaves behind.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace check::testing {
+
+struct ProgramRun {
+  int exitCode = -1;     // -1 when the program did not exit normally
+  int signal = 0;        // the signal that ended it, or 0
+  std::string standardOutput;
+  std::string standardError;
+};
+
+struct ProgramCall {
+  std::string program;                 // path to execute
+  std::vector<std::string> arguments;  // the whole argv, argument zero included; may be empty
+  std::string workingDirectory;        // empty: the test's own
+  std::function<void()> inChild;       // runs in the child right before exec, if set
+};
+
+/// Runs `call` with standard input from /dev/null and standard output and error
+/// captured, and waits for it.
+ProgramRun runProgram(const ProgramCall& call);
+
+}  // namespace check::testing

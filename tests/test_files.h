@@ -1,0 +1,35 @@
+// Scratch files for tests, and the code page the checker stores its texts in.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace check::testing {
+
+/// A fresh directory under the system's temporary directory, removed with its
+/// contents when the object goes.
+class ScratchDirectory {
+ public:
+  ScratchDirectory();
+  ~ScratchDirectory();
+  ScratchDirectory(const ScratchDirectory&) = delete;
+  ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+
+  const std::string& path() const { return path_; }
+  /// The path of `name` inside the directory.
+  std::string file(std::string_view name) const;
+
+ private:
+  std::string path_;
+};
+
+/// Writes `bytes` to `path`, replacing what was there.
+void writeFile(const std::string& path, std::string_view bytes);
+
+/// Reads the whole of `path` into `bytes`; false when it cannot be opened.
+bool readFile(const std::string& path, std::string& bytes);
+
+/// `utf8` in code page 866, converted by the C library (not by the checker's tables).
+std::string toCp866(std::string_view utf8);
+
+}  // namespace check::testing
