@@ -1,5 +1,6 @@
 #include "compare/compare_characters.h"
 
+#include "compare/match_spans.h"
 #include "framework/byte_string.h"
 #include "framework/char_stream.h"
 #include "framework/finish_check.h"
@@ -9,6 +10,15 @@ namespace check {
 
 void compareCharacters() {
   while (!answerStream.atEndAfterBlanks()) {
+    // As many characters as both buffers hold are matched in one step.
+    const SpanMatch matched = matchSpans(answerStream.bufferedBytes(), outputStream.bufferedBytes());
+    if (matched.answerBytes != 0) {
+      answerStream.skipBuffered(matched.answerBytes);
+      outputStream.skipBuffered(matched.outputBytes);
+      continue;
+    }
+    // Where the bulk step stops (a buffer's edge, a byte 26, the first difference) the
+    // characters go one at a time.
     const char answerChar = answerStream.readChar();
     // Blanks in the output are not skipped: only its true end counts here.
     if (outputStream.atEnd()) {

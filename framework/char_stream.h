@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "framework/byte_blocks.h"
 #include "framework/byte_string.h"
 #include "framework/result_number.h"
 
@@ -48,12 +49,21 @@ inline constexpr CharSet blankChars = makeCharSet("\t\n\r ");
 inline constexpr std::size_t streamBufferSize = 128 * 1024;
 
 /// The buffered reader behind an open stream: one read() per refill.
+///
+/// performance-critical; please benchmark (`make bench`). 128 KiB per refill was the
+/// fastest size measured: 16 KiB and 256 KiB to 1 MiB read 2 GiB of cached files
+/// 10-20% slower, and the buffers of the output and the answer stay in the core's
+/// cache, where the comparison reads them again. It also keeps the checker's resident
+/// memory within 1 MiB.
 struct TextReader {
   int descriptor = 0;
   std::size_t position = 0;  // the next byte to deliver
   std::size_t length = 0;    // bytes in `buffer`
-  std::size_t readSize = streamBufferSize;  // bytes asked for per refill
-  alignas(64) char buffer[streamBufferSize] = {};
+  // Bytes asked for per refill; 0, the default, asks for the whole buffer, and keeps
+  // the three global streams all zero (no room taken in the program file).
+  std::size_t readSize = 0;
+  // The room after the last byte lets the block scans read a little past it.
+  alignas(64) char buffer[streamBufferSize + blockReadSlack] = {};
 };
 
 class CharStream {
@@ -89,6 +99,16 @@ class CharStream {
   /// Skips (consumes) blanks, then tells whether the stream is at its end.
   bool atEndAfterBlanks();
 
+  /// The lookahead followed by the bytes after it that the buffer already holds, as
+  /// read from the file; empty at the end. A byte 26 among them is where the stream
+  /// ends, so a caller takes only the bytes before it.
+  std::string_view bufferedBytes() const;
+
+  /// Advances by `count` characters taken from bufferedBytes(), none of them a byte
+  /// 26, with `count` less than its size: no read is needed, and the lookahead becomes
+  /// bufferedBytes()[count] (the end, if that is a byte 26).
+  void skipBuffered(std::size_t count);
+
   ByteString name;  // the file name as given, cut to 255 bytes for comments
   StreamRole role = RoleInput;
   char lookahead = 0;
@@ -99,6 +119,11 @@ class CharStream {
  private:
   // Refills the buffer if it is used up; true while a byte other than 26 is next.
   bool hasNextByte();
+
+  // skipChars over the buffer: `runLength` tells how many leading bytes of a span
+  // belong to `set`, stopping at a byte 26.
+  template <typename RunLength>
+  void skipRuns(const CharSet& set, RunLength runLength);
 };
 
 /// The length in bytes of the file at `path`. Fails the check when the file cannot

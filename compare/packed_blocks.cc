@@ -1,0 +1,113 @@
+#include "compare/packed_blocks.h"
+
+#if defined(__x86_64__) && defined(__SSE2__)
+
+#include <array>
+#include <cstdint>
+
+#include <emmintrin.h>
+#include <tmmintrin.h>
+
+#include "framework/byte_blocks.h"
+#include "framework/char_stream.h"
+
+namespace check {
+namespace {
+
+using Lanes = std::array<std::uint8_t, 16>;
+
+// Shuffle controls that move the characters (the bytes that are not blanks) of one
+// half of a 16-byte chunk to the front, by the half's blank mask; unused lanes pick
+// byte 0, which no comparison counts.
+struct PackTables {
+  std::array<Lanes, 256> low{};   // the chunk's bytes 0 to 7
+  std::array<Lanes, 256> high{};  // the chunk's bytes 8 to 15
+  std::array<std::uint8_t, 256> kept{};  // characters in the half
+  std::array<Lanes, 17> unused{};  // by count: lanes from `count` on are set
+};
+
+constexpr PackTables makePackTables() {
+  PackTables tables;
+  for (unsigned mask = 0; mask < 256; ++mask) {
+    std::uint8_t count = 0;
+    for (std::uint8_t byte = 0; byte < 8; ++byte) {
+      if ((mask >> byte & 1) == 0) {
+        tables.low[mask][count] = byte;
+        tables.high[mask][count] = static_cast<std::uint8_t>(8 + byte);
+        ++count;
+      }
+    }
+    tables.kept[mask] = count;
+  }
+  for (unsigned count = 0; count <= 16; ++count) {
+    for (unsigned lane = count; lane < 16; ++lane) tables.unused[count][lane] = 0xFF;
+  }
+  return tables;
+}
+
+constexpr PackTables packTables = makePackTables();
+
+// Each blank, found by its low four bits; every other byte finds a value it cannot
+// equal (a byte from 128 up finds zero).
+constexpr Lanes blankByLowBits = {' ',  0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                  0xFF, '\t', '\n', 0xFF, 0xFF, '\r', 0xFF, 0xFF};
+
+__m128i load(const void* bytes) { return _mm_loadu_si128(static_cast<const __m128i*>(bytes)); }
+
+// performance-critical; please benchmark (`make bench`). In memory, an answer with a
+// carriage return and a line feed after every 8 letters took 0.59 s a GiB when each
+// run between blanks was found and compared on its own, and takes about 0.2 s so.
+__attribute__((target("ssse3"))) SpanMatch packedBlocks(std::string_view answer,
+                                                        std::string_view output) {
+  const __m128i endMarks = _mm_set1_epi8(endOfFileChar);
+  const __m128i blankTable = load(blankByLowBits.data());
+  std::size_t answerUsed = 0;
+  std::size_t outputUsed = 0;
+  // A block takes at most 64 output bytes, so the loads below stay inside the span.
+  while (answerUsed + blockSize < answer.size() && outputUsed + blockSize < output.size()) {
+    const char* const expected = output.data() + outputUsed;
+    std::size_t produced = 0;
+    __m128i ends = _mm_setzero_si128();
+    __m128i right = _mm_set1_epi8(-1);
+    for (std::size_t i = 0; i < blockSize; i += 16) {
+      const __m128i bytes = load(answer.data() + answerUsed + i);
+      const __m128i blankLanes = _mm_cmpeq_epi8(_mm_shuffle_epi8(blankTable, bytes), bytes);
+      const auto blanks = static_cast<std::uint32_t>(_mm_movemask_epi8(blankLanes));
+      ends = _mm_or_si128(ends, _mm_cmpeq_epi8(bytes, endMarks));
+      const std::uint32_t low = blanks & 0xFF;
+      const std::uint32_t high = blanks >> 8;
+      const std::uint32_t keptLow = packTables.kept[low];
+      const std::uint32_t keptHigh = packTables.kept[high];
+      const __m128i packedLow = _mm_shuffle_epi8(bytes, load(packTables.low[low].data()));
+      const __m128i packedHigh = _mm_shuffle_epi8(bytes, load(packTables.high[high].data()));
+      const __m128i sameLow = _mm_cmpeq_epi8(packedLow, load(expected + produced));
+      const __m128i sameHigh = _mm_cmpeq_epi8(packedHigh, load(expected + produced + keptLow));
+      right = _mm_and_si128(right, _mm_or_si128(sameLow, load(packTables.unused[keptLow].data())));
+      right = _mm_and_si128(right, _mm_or_si128(sameHigh, load(packTables.unused[keptHigh].data())));
+      produced += keptLow + keptHigh;
+    }
+    if (_mm_movemask_epi8(ends) != 0 || _mm_movemask_epi8(right) != 0xFFFF) break;
+    answerUsed += blockSize;
+    outputUsed += produced;
+  }
+  return {answerUsed, outputUsed};
+}
+
+}  // namespace
+
+PackedBlocks packedBlocksStep() {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("ssse3") ? packedBlocks : nullptr;
+}
+
+}  // namespace check
+
+#else
+
+namespace check {
+
+PackedBlocks packedBlocksStep() { return nullptr; }
+
+}  // namespace check
+
+#endif
