@@ -1,6 +1,6 @@
 # The front door: `make` builds build/check, `make example` shows verdicts on the
 # bundled tests, `make test` runs every test.
-.PHONY: all build example test sanitize clean
+.PHONY: all build example test sanitize bench clean
 
 all: build
 
@@ -19,6 +19,13 @@ sanitize:
 	cmake --preset sanitize
 	cmake --build --preset sanitize
 	ctest --preset sanitize
+
+# The benchmark (never part of the tests): the release checker timed against cmp and a
+# plain read-and-memcmp loop on generated files, 1 GiB each unless BENCH_SIZE says
+# otherwise (make bench BENCH_SIZE=10M); the files go in $$TMPDIR and are removed.
+BENCH_SIZE ?= 1G
+bench: build
+	python3 bench/run.py --program build/check --size $(BENCH_SIZE)
 
 clean:
 	rm -rf build build-sanitize

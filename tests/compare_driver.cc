@@ -1,0 +1,20 @@
+// The checker with a smaller refill size, so that tests can put the edges of the
+// streams' buffers wherever they like on small files:
+//     compare_driver <refill size> <input file> <output file> <answer file> [<result file>]
+// Everything after the refill size is the checker's own command line, and the check
+// runs exactly as the checker runs it.
+#include <cstdlib>
+
+#include "compare/compare_characters.h"
+#include "framework/char_stream.h"
+#include "framework/run_check.h"
+
+int main(int argc, char** argv) {
+  if (argc < 2) return 100;
+  const auto refillSize = static_cast<std::size_t>(std::strtoul(argv[1], nullptr, 10));
+  for (check::CharStream* stream : {&check::inputStream, &check::outputStream, &check::answerStream}) {
+    stream->file.readSize = refillSize;
+  }
+  argv[1] = argv[0];
+  check::runCheck(argc - 1, argv + 1, check::compareCharacters);
+}
