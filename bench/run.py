@@ -245,6 +245,14 @@ def main():
         small_peaks = {}
         print("bench: %s per file, %d runs, in %s" % (format_bytes(size), arguments.runs, directory),
               file=sys.stderr)
+        # One call first, so that the program's own pages are in the page cache before
+        # any memory is measured (the first run after linking maps fewer of them).
+        tiny_output = os.path.join(directory, "w5.output")
+        tiny_answer = os.path.join(directory, "w5.answer")
+        for path in (tiny_output, tiny_answer):
+            with open(path, "wb") as f:
+                f.write(TINY)
+        confirm_verdict(check, input_file, tiny_output, tiny_answer, 0, "ok  \r\n")
         for key, description, make in LARGE_WORKLOADS:
             # Resident memory at 10 MiB, to show that nothing grows with the file.
             output, answer, exit_code, console = make(directory, min(SMALL_SIZE, size))
@@ -264,12 +272,6 @@ def main():
             for path in (output, answer):
                 os.remove(path)
 
-        tiny_output = os.path.join(directory, "w5.output")
-        tiny_answer = os.path.join(directory, "w5.answer")
-        for path in (tiny_output, tiny_answer):
-            with open(path, "wb") as f:
-                f.write(TINY)
-        confirm_verdict(check, input_file, tiny_output, tiny_answer, 0, "ok  \r\n")
         print("bench: W5 (%d calls a run)" % arguments.calls, file=sys.stderr)
         rows["W5"] = ("accepted, three-byte files, per call", 2 * len(TINY), measure(runner, {
             "check": [check, input_file, tiny_output, tiny_answer],

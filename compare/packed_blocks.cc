@@ -16,14 +16,16 @@ namespace {
 
 using Lanes = std::array<std::uint8_t, 16>;
 
-// Shuffle controls that move the characters (the bytes that are not blanks) of one
-// half of a 16-byte chunk to the front, by the half's blank mask; unused lanes pick
-// byte 0, which no comparison counts.
+// Shuffle controls that move the characters (the bytes that are not blanks) of a
+// 16-byte chunk to its front, chosen by the blank masks of its two halves: the low
+// half's by its mask; the high half's by its mask and by how many characters the low
+// half keeps, so that its characters land right after those. Unused lanes are zero in
+// both, so the two combine with OR (lanes past the characters pick byte 0, which no
+// comparison counts).
 struct PackTables {
-  std::array<Lanes, 256> low{};   // the chunk's bytes 0 to 7
-  std::array<Lanes, 256> high{};  // the chunk's bytes 8 to 15
-  std::array<std::uint8_t, 256> kept{};  // characters in the half
-  std::array<Lanes, 17> unused{};  // by count: lanes from `count` on are set
+  std::array<Lanes, 256> low{};
+  std::array<std::array<Lanes, 256>, 9> high{};
+  std::array<std::uint8_t, 256> kept{};  // characters in a half, by its blank mask
 };
 
 constexpr PackTables makePackTables() {
@@ -31,16 +33,15 @@ constexpr PackTables makePackTables() {
   for (unsigned mask = 0; mask < 256; ++mask) {
     std::uint8_t count = 0;
     for (std::uint8_t byte = 0; byte < 8; ++byte) {
-      if ((mask >> byte & 1) == 0) {
-        tables.low[mask][count] = byte;
-        tables.high[mask][count] = static_cast<std::uint8_t>(8 + byte);
-        ++count;
-      }
+      if ((mask >> byte & 1) == 0) tables.low[mask][count++] = byte;
     }
     tables.kept[mask] = count;
-  }
-  for (unsigned count = 0; count <= 16; ++count) {
-    for (unsigned lane = count; lane < 16; ++lane) tables.unused[count][lane] = 0xFF;
+    for (unsigned before = 0; before <= 8; ++before) {
+      unsigned lane = before;
+      for (std::uint8_t byte = 0; byte < 8; ++byte) {
+        if ((mask >> byte & 1) == 0) tables.high[before][mask][lane++] = static_cast<std::uint8_t>(8 + byte);
+      }
+    }
   }
   return tables;
 }
@@ -68,7 +69,7 @@ __attribute__((target("ssse3"))) SpanMatch packedBlocks(std::string_view answer,
     const char* const expected = output.data() + outputUsed;
     std::size_t produced = 0;
     __m128i ends = _mm_setzero_si128();
-    __m128i right = _mm_set1_epi8(-1);
+    std::uint32_t wrong = 0;  // lanes that differ
     for (std::size_t i = 0; i < blockSize; i += 16) {
       const __m128i bytes = load(answer.data() + answerUsed + i);
       const __m128i blankLanes = _mm_cmpeq_epi8(_mm_shuffle_epi8(blankTable, bytes), bytes);
@@ -77,16 +78,16 @@ __attribute__((target("ssse3"))) SpanMatch packedBlocks(std::string_view answer,
       const std::uint32_t low = blanks & 0xFF;
       const std::uint32_t high = blanks >> 8;
       const std::uint32_t keptLow = packTables.kept[low];
-      const std::uint32_t keptHigh = packTables.kept[high];
-      const __m128i packedLow = _mm_shuffle_epi8(bytes, load(packTables.low[low].data()));
-      const __m128i packedHigh = _mm_shuffle_epi8(bytes, load(packTables.high[high].data()));
-      const __m128i sameLow = _mm_cmpeq_epi8(packedLow, load(expected + produced));
-      const __m128i sameHigh = _mm_cmpeq_epi8(packedHigh, load(expected + produced + keptLow));
-      right = _mm_and_si128(right, _mm_or_si128(sameLow, load(packTables.unused[keptLow].data())));
-      right = _mm_and_si128(right, _mm_or_si128(sameHigh, load(packTables.unused[keptHigh].data())));
-      produced += keptLow + keptHigh;
+      const std::uint32_t count = keptLow + packTables.kept[high];
+      const __m128i control =
+          _mm_or_si128(load(packTables.low[low].data()), load(packTables.high[keptLow][high].data()));
+      const __m128i packed = _mm_shuffle_epi8(bytes, control);
+      const auto same = static_cast<std::uint32_t>(
+          _mm_movemask_epi8(_mm_cmpeq_epi8(packed, load(expected + produced))));
+      wrong |= ~same & ((std::uint32_t{1} << count) - 1);
+      produced += count;
     }
-    if (_mm_movemask_epi8(ends) != 0 || _mm_movemask_epi8(right) != 0xFFFF) break;
+    if ((wrong | static_cast<std::uint32_t>(_mm_movemask_epi8(ends))) != 0) break;
     answerUsed += blockSize;
     outputUsed += produced;
   }

@@ -80,7 +80,10 @@ char CharStream::currentChar() const {
 // failing disk would otherwise accept a wrong output.
 bool CharStream::hasNextByte() {
   if (file.position == file.length) {
-    const std::size_t wanted = file.readSize != 0 ? file.readSize : streamBufferSize;
+    // Only the first refill finds `length` 0: one that reads nothing ends the stream.
+    const std::size_t wanted = file.readSize != 0 ? file.readSize
+                               : file.length == 0 ? firstRefillSize
+                                                  : streamBufferSize;
     const std::ptrdiff_t count = readFile(file.descriptor, file.buffer, wanted);
     if (count < 0) reportError(ResultCheckFailed, texts::fileReadError);
     file.position = 0;

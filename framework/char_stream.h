@@ -48,6 +48,10 @@ inline constexpr CharSet blankChars = makeCharSet("\t\n\r ");
 /// How many bytes one refill of a stream's buffer asks for.
 inline constexpr std::size_t streamBufferSize = 128 * 1024;
 
+/// How many bytes a stream's first refill asks for: the input file is never read past
+/// its first byte, and a small file needs no more.
+inline constexpr std::size_t firstRefillSize = 4096;
+
 /// The buffered reader behind an open stream: one read() per refill.
 ///
 /// performance-critical; please benchmark (`make bench`). 128 KiB per refill was the
@@ -59,8 +63,9 @@ struct TextReader {
   int descriptor = 0;
   std::size_t position = 0;  // the next byte to deliver
   std::size_t length = 0;    // bytes in `buffer`
-  // Bytes asked for per refill; 0, the default, asks for the whole buffer, and keeps
-  // the three global streams all zero (no room taken in the program file).
+  // Bytes asked for per refill; 0, the default, asks for `firstRefillSize` first and
+  // then for the whole buffer, and keeps the three global streams all zero (no room
+  // taken in the program file).
   std::size_t readSize = 0;
   // The room after the last byte lets the block scans read a little past it.
   alignas(64) char buffer[streamBufferSize + blockReadSlack] = {};

@@ -1,0 +1,82 @@
+// The stream's bulk operations over its buffer: the buffered bytes, advancing within
+// them, and skipping runs of a set across refills.
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "framework/char_stream.h"
+#include "tests/test_files.h"
+
+namespace check {
+namespace {
+
+class CharStreamBuffer : public ::testing::Test {
+ protected:
+  // A stream is large (its buffer is inline), so tests keep theirs on the heap.
+  std::unique_ptr<CharStream> stream = std::make_unique<CharStream>();
+  testing::ScratchDirectory scratch;
+
+  CharStream& openWith(const std::string& contents, std::size_t refillSize) {
+    testing::writeFile(scratch.file("f"), contents);
+    stream->file.readSize = refillSize;
+    stream->open(scratch.file("f").c_str(), RoleAnswer);
+    return *stream;
+  }
+  std::string readAll() {
+    std::string bytes;
+    while (!stream->atEnd()) bytes.push_back(stream->readChar());
+    return bytes;
+  }
+};
+
+TEST_F(CharStreamBuffer, BufferedBytesBeginWithTheLookahead) {
+  openWith("abcdef", 4);
+  EXPECT_EQ(stream->bufferedBytes(), "abcd");
+  stream->skipBuffered(2);
+  EXPECT_EQ(stream->currentChar(), 'c');
+  EXPECT_EQ(stream->bufferedBytes(), "cd");
+  EXPECT_EQ(readAll(), "cdef");
+  EXPECT_EQ(stream->bufferedBytes(), "");
+}
+
+TEST_F(CharStreamBuffer, AdvancingOntoAByteTwentySixEndsTheStream) {
+  openWith("ab\x1a" "cd", 0);
+  EXPECT_EQ(stream->bufferedBytes(), std::string("ab\x1a" "cd"));
+  stream->skipBuffered(2);
+  EXPECT_TRUE(stream->atEnd());
+}
+
+TEST_F(CharStreamBuffer, MissingFileHasNoBufferedBytes) {
+  stream->open(scratch.file("absent").c_str(), RoleAnswer);
+  EXPECT_EQ(stream->bufferedBytes(), "");
+}
+
+TEST_F(CharStreamBuffer, SkipCharsCrossesRefillsAndStopsAtTheEnd) {
+  for (const std::size_t refill : {1, 2, 3, 5, 0}) {
+    SCOPED_TRACE("refill size " + std::to_string(refill));
+    openWith("abbabaab-ab", refill);
+    stream->skipChars(makeCharSet("ab"));
+    EXPECT_EQ(readAll(), "-ab");
+    // A byte 26 ends the stream even when the set holds it.
+    openWith("ababab\x1a" "ab-", refill);
+    stream->skipChars(makeCharSet("ab\x1a"));
+    EXPECT_TRUE(stream->atEnd());
+  }
+}
+
+TEST_F(CharStreamBuffer, BlanksAreSkippedBlockByBlockAcrossRefills) {
+  const std::string blanks = std::string(100, ' ') + "\t\r\n" + std::string(200, '\n');
+  for (const std::size_t refill : {1, 64, 65, 100, 0}) {
+    SCOPED_TRACE("refill size " + std::to_string(refill));
+    openWith(blanks + "\f" + blanks, refill);
+    EXPECT_FALSE(stream->atEndAfterBlanks());
+    EXPECT_EQ(stream->readChar(), '\f');
+    EXPECT_TRUE(stream->atEndAfterBlanks());
+    openWith(blanks + "\x1a" "x", refill);
+    EXPECT_TRUE(stream->atEndAfterBlanks());
+  }
+}
+
+}  // namespace
+}  // namespace check
