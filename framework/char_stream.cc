@@ -26,9 +26,10 @@ std::size_t leadingRun(std::string_view bytes, const CharSet& set) {
 
 // How many leading bytes of `bytes` are blanks (a byte 26 is not one).
 //
-// performance-critical; please benchmark. Block by block, the 1 GiB of blanks after
-// an output's last compared character is scanned in about a tenth of the time that
-// reading it takes.
+// performance-critical; please benchmark (`make bench`, W6). Block by block, the scan of
+// 1 GiB of blanks after an output's last compared character takes about as long as
+// reading them (a sixth of that check, by profile), where a character at a time took
+// seconds.
 std::size_t leadingBlanks(std::string_view bytes) {
   std::size_t length = 0;
   for (; length + blockSize <= bytes.size(); length += blockSize) {
