@@ -3,6 +3,7 @@
 #include <bit>
 #include <cassert>
 
+#include "framework/byte_blocks.h"
 #include "framework/finish_check.h"
 #include "framework/texts.h"
 #include "platform/files.h"
@@ -12,6 +13,8 @@ namespace check {
 CharStream inputStream;
 CharStream outputStream;
 CharStream answerStream;
+
+static_assert(streamBufferSlack >= blockReadSlack);
 
 namespace {
 

@@ -15,7 +15,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "framework/byte_blocks.h"
 #include "framework/byte_string.h"
 #include "framework/result_number.h"
 
@@ -48,6 +47,10 @@ inline constexpr CharSet blankChars = makeCharSet("\t\n\r ");
 /// How many bytes one refill of a stream's buffer asks for.
 inline constexpr std::size_t streamBufferSize = 128 * 1024;
 
+/// Room after the last byte of a stream's buffer: the block scans over its buffered
+/// bytes read up to 16 bytes past them.
+inline constexpr std::size_t streamBufferSlack = 16;
+
 /// How many bytes a stream's first refill asks for: the input file is never read past
 /// its first byte, and a small file needs no more.
 inline constexpr std::size_t firstRefillSize = 4096;
@@ -67,8 +70,7 @@ struct TextReader {
   // then for the whole buffer, and keeps the three global streams all zero (no room
   // taken in the program file).
   std::size_t readSize = 0;
-  // The room after the last byte lets the block scans read a little past it.
-  alignas(64) char buffer[streamBufferSize + blockReadSlack] = {};
+  alignas(64) char buffer[streamBufferSize + streamBufferSlack] = {};
 };
 
 class CharStream {
