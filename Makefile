@@ -1,10 +1,14 @@
 # The front door: `make` builds build/check, `make example` shows verdicts on the
 # bundled tests, `make test` runs every test.
-.PHONY: all build example test sanitize clean
+.PHONY: all deps build example test sanitize clean
 
 all: build
 
-build:
+# Installs the Debian packages the build and the tests need, where any are missing.
+deps:
+	@tools/ensure-deps
+
+build: deps
 	cmake --preset default
 	cmake --build --preset default
 
@@ -15,7 +19,7 @@ test: build
 	ctest --preset default
 
 # The tests once more, built by Clang with AddressSanitizer and UndefinedBehaviorSanitizer.
-sanitize:
+sanitize: deps
 	cmake --preset sanitize
 	cmake --build --preset sanitize
 	ctest --preset sanitize
