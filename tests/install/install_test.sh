@@ -11,6 +11,7 @@ need cmake cmake
 need ninja ninja-build
 need iconv libc-bin
 need man man-db
+need script bsdutils
 
 prefix=$work/prefix
 quietly "cmake --install into $prefix" cmake --install "$build_dir" --prefix "$prefix"
@@ -121,5 +122,18 @@ verdict result-four-with-file "$probe" 5 $'ОШИБКА Неверный код 
 verdict negative-grade-in-file "$probe" 0 '' '-1 x' '' '' \
   $'.Result Number = -1\r\n.Result Description = PC-7 Частично верный ответ\r\n.Check Comments = x\r\n'
 verdict read-past-end "$probe" 5 $'ОШИБКА Чтение после конца файла (in) \r\n' '' '' ''
+
+# On a terminal a body's report has the colours and the bell of a failed check. The
+# terminal turns the report's line feed into a carriage return and a line feed.
+dir=$work/cases/terminal
+mkdir -p "$dir"
+printf '4 x' >"$dir/in"
+: >"$dir/out"
+: >"$dir/ans"
+actual=0
+(cd "$dir" && exec script -q -e -c "$(printf %q "$probe") in out ans" /dev/null </dev/null >tty) || actual=$?
+[ "$actual" = 5 ] || fail "terminal: exit code $actual, expected 5"
+same_bytes "terminal: the report" "$dir/tty" \
+  $'\e[91mОШИБКА\a\e[39m Неверный код результата проверки \r\r\n'
 
 finish
