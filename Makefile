@@ -26,3 +26,17 @@ sanitize: deps
 
 clean:
 	rm -rf build build-sanitize
+
+# `make install PREFIX=/opt/check` installs the program, its manual page and the
+# framework for custom checkers there (default /usr/local); DESTDIR is honoured.
+# `make package` builds the Debian package build/contest-check_<version>_<arch>.deb;
+# MAINTAINER='Name <mail>' sets its maintainer field (kept for later runs).
+.PHONY: install package
+PREFIX ?= /usr/local
+
+install: build
+	cmake --install build --prefix "$(PREFIX)"
+
+package: build
+	$(if $(MAINTAINER),cmake build "-DCHECK_PACKAGE_MAINTAINER=$(MAINTAINER)")
+	cd build && cpack
