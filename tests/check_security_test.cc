@@ -107,6 +107,19 @@ const std::set<std::string> readingCalls = {"read", "readv", "pread64", "preadv"
 
 int firstArgument(const std::string& arguments) { return std::atoi(arguments.c_str()); }
 
+// Whether the checker may open `path`: a file it was given, or one of the files that
+// the dynamic loader (and, in instrumented builds, the sanitizers' runtime) reads.
+bool isNamedOrSystemFile(const std::string& path, const std::vector<std::string>& parameters) {
+  for (const std::string& parameter : parameters) {
+    if (path == parameter) return true;
+  }
+  for (const char* prefix : {"/etc/ld.so.cache", "/lib/", "/lib64/", "/usr/lib/", "/proc/self/maps",
+                             "/proc/self/cmdline", "/proc/self/environ"}) {
+    if (path.rfind(prefix, 0) == 0) return true;
+  }
+  return false;
+}
+
 struct TraceCase {
   const char* name;
   std::vector<std::string> parameters;
@@ -118,8 +131,9 @@ std::string traceCaseName(const ::testing::TestParamInfo<TraceCase>& info) { ret
 
 class CheckTracedCalls : public CheckSystemCalls, public ::testing::WithParamInterface<TraceCase> {};
 
-// The input, output and answer are only ever opened for reading; the result file is
-// the only file opened for writing, created or truncated, and the only one written
+// Nothing is opened but the files named and the system's libraries; the input, output
+// and answer are only ever opened for reading; the result file is the only file opened
+// for writing, created or truncated, and the only one written
 // besides the console; nothing else in the file system changes; standard input is
 // never read and standard output never written.
 TEST_P(CheckTracedCalls, OpensForWritingOnlyTheResultFile) {
@@ -144,6 +158,7 @@ TEST_P(CheckTracedCalls, OpensForWritingOnlyTheResultFile) {
   int writingOpens = 0;
   for (const TracedCall& call : calls) {
     if (const auto open = asOpen(call)) {
+      EXPECT_TRUE(isNamedOrSystemFile(open->path, c.parameters)) << "opened " << open->path;
       if (!open->writes) continue;
       ++writingOpens;
       ASSERT_NE(c.resultFile, nullptr) << "opened for writing: " << call.name << "(" << call.arguments << ")";
