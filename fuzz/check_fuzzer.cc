@@ -21,24 +21,27 @@
 // but carriage return and line feed (on a terminal also the colour sequences and one
 // bell after a failed check's verdict); the result file must hold the three keyed
 // lines; standard output must stay empty; the files must be left as they were, with
-// nothing new beside them but the named result file; no descriptor may stay open.
+// nothing new beside them but the named result file; no descriptor may stay open. And
+// the exit code, console and result file must be exactly those that the independent
+// model in check_model.cc works out from the same files and command line.
+#include <dirent.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <sanitizer/common_interface_defs.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
+
 #include <csetjmp>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <dirent.h>
-#include <fcntl.h>
 #include <filesystem>
-#include <poll.h>
-#include <sanitizer/common_interface_defs.h>
 #include <set>
 #include <string>
 #include <string_view>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <termios.h>
-#include <unistd.h>
 #include <vector>
 
 #include "compare/compare_characters.h"
@@ -50,11 +53,11 @@
 
 namespace {
 
-std::string scratch;          // the directory every check's files live in
-int reportDescriptor = -1;    // the real standard error, for this target's own messages
-int outputCapture = -1;       // a memory file on standard output during a check
-int errorCapture = -1;        // a memory file on standard error during a check
-int terminalMaster = -1;      // the pseudo-terminal on standard error during a check
+std::string scratch;        // the directory every check's files live in
+int reportDescriptor = -1;  // the real standard error, for this target's own messages
+int outputCapture = -1;     // a memory file on standard output during a check
+int errorCapture = -1;      // a memory file on standard error during a check
+int terminalMaster = -1;    // the pseudo-terminal on standard error during a check
 int terminalSlave = -1;
 int savedOutput = -1;
 int savedError = -1;
@@ -126,7 +129,12 @@ void setUp() {
 
 // What one parameter naming a file stands for.
 enum FileKind : std::uint8_t { Contents = 0, Missing = 1, Directory = 2, ProcMem = 3 };
-enum ResultKind : std::uint8_t { ResultInScratch = 0, ResultEmpty = 1, ResultNoDirectory = 2, ResultDevFull = 3 };
+enum ResultKind : std::uint8_t {
+  ResultInScratch = 0,
+  ResultEmpty = 1,
+  ResultNoDirectory = 2,
+  ResultDevFull = 3
+};
 
 struct Shape {
   int parameters = 0;
@@ -292,7 +300,8 @@ void requireSoundOutcome(int exitCode, std::string_view console, bool terminal, 
     require(shown != nullptr, "the console shows no verdict", console);
     rest.remove_prefix(shown->text.size());
     const bool checkFailed = shown->exitCode == 5;
-    require(exitCode == (result != nullptr ? 0 : shown->exitCode), "the verdict and the exit code disagree", console);
+    require(exitCode == (result != nullptr ? 0 : shown->exitCode), "the verdict and the exit code disagree",
+            console);
     require(result == nullptr || checkFailed, "a result file was written and the console spoke", console);
     if (terminal) {
       if (checkFailed) {
@@ -373,10 +382,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   std::string fourth;
   switch (shape.result) {
-    case ResultInScratch: fourth = resultPath; break;
-    case ResultEmpty: break;
-    case ResultNoDirectory: fourth = scratch + "/none/res"; break;
-    case ResultDevFull: fourth = "/dev/full"; break;
+    case ResultInScratch:
+      fourth = resultPath;
+      break;
+    case ResultEmpty:
+      break;
+    case ResultNoDirectory:
+      fourth = scratch + "/none/res";
+      break;
+    case ResultDevFull:
+      fourth = "/dev/full";
+      break;
   }
 
   std::vector<std::string> arguments;
@@ -423,8 +439,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   setup.arguments = arguments;
   for (int i = 0; i < 3; ++i) {
     constexpr check::fuzz::FileState states[] = {
-        check::fuzz::FileState::Contents, check::fuzz::FileState::Missing,
-        check::fuzz::FileState::Unreadable, check::fuzz::FileState::ReadError};
+        check::fuzz::FileState::Contents, check::fuzz::FileState::Missing, check::fuzz::FileState::Unreadable,
+        check::fuzz::FileState::ReadError};
     setup.files[i] = states[shape.files[i]];
     setup.contents[i] = shape.contents[i];
   }

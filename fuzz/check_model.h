@@ -23,9 +23,9 @@ struct CheckSetup {
 /// Everything a finished check leaves.
 struct CheckOutcome {
   int exitCode = -1;
-  std::string console;      // standard error's bytes
+  std::string console;  // standard error's bytes
   bool resultWritten = false;
-  std::string result;       // the result file's bytes when it was written
+  std::string result;  // the result file's bytes when it was written
 };
 
 /// The outcome that `setup` must have.

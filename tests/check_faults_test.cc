@@ -2,19 +2,19 @@
 // foreign files, pipes, huge and sparse files, absurd paths and parameters, and
 // standard descriptors that are closed or broken. Every case must end in its verdict,
 // with the right exit code and result file, no signal and nothing on standard output.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdlib>
-#include <fcntl.h>
 #include <functional>
 #include <future>
 #include <optional>
 #include <string>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "tests/run_program.h"
 #include "tests/test_files.h"
@@ -39,8 +39,8 @@ ProgramRun runCheck(const ScratchDirectory& scratch, const std::vector<std::stri
 }
 
 std::string resultFile(int number, std::string_view description, std::string_view comment) {
-  return ".Result Number = " + std::to_string(number) + "\r\n.Result Description = " +
-         toCp866(description) + "\r\n.Check Comments = " + toCp866(comment) + "\r\n";
+  return ".Result Number = " + std::to_string(number) + "\r\n.Result Description = " + toCp866(description) +
+         "\r\n.Check Comments = " + toCp866(comment) + "\r\n";
 }
 
 const std::string okResult = resultFile(0, "ok", "");
@@ -78,7 +78,8 @@ void expectClean(const ProgramRun& run) {
 std::optional<std::vector<std::string>> asNobody() {
   if (geteuid() != 0) return std::vector<std::string>{};
   if (access("/usr/bin/setpriv", X_OK) != 0) return std::nullopt;
-  return std::vector<std::string>{"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"};
+  return std::vector<std::string>{"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups",
+                                  "--"};
 }
 
 constexpr uid_t nobody = 65534;
@@ -132,7 +133,8 @@ TEST(CheckReadOnlyFiles, ResultFileInADirectoryWithoutWritePermission) {
 // Why bubblewrap cannot make a read-only mount here, or nothing when it can.
 std::optional<std::string> readOnlyMountUnavailable() {
   if (access("/usr/bin/bwrap", X_OK) != 0) return "bubblewrap is not installed (Debian package bubblewrap)";
-  const ProgramRun probe = runProgram({"/usr/bin/bwrap", {"bwrap", "--bind", "/", "/", "--ro-bind", "/", "/mnt", "--", "/bin/true"}, "", {}});
+  const ProgramRun probe = runProgram(
+      {"/usr/bin/bwrap", {"bwrap", "--bind", "/", "/", "--ro-bind", "/", "/mnt", "--", "/bin/true"}, "", {}});
   if (probe.exitCode != 0) return "bubblewrap cannot make a mount namespace here: " + probe.standardError;
   return std::nullopt;
 }
@@ -145,8 +147,9 @@ TEST(CheckReadOnlyFiles, FilesOnAReadOnlyMount) {
   writeFile(data + "/in", "1");
   writeFile(data + "/out", "2");
   writeFile(data + "/ans", "1");
-  const std::vector<std::string> readOnly = {"/usr/bin/bwrap", "--bind", "/", "/", "--ro-bind", data, data,
-                                             "--dev", "/dev", "--proc", "/proc", "--"};
+  const std::vector<std::string> readOnly = {"/usr/bin/bwrap", "--bind", "/",     "/",
+                                             "--ro-bind",      data,     data,    "--dev",
+                                             "/dev",           "--proc", "/proc", "--"};
 
   ProgramRun run = runCheck(scratch, {data + "/in", data + "/out", data + "/ans", "res"}, {}, readOnly);
   expectClean(run);
@@ -255,8 +258,12 @@ TEST(CheckOddFiles, SparseFilesPast4GiBAreReadWholeInConstantMemory) {
 
   const ProgramRun small = runCheck(scratch, {"in", "small-out", "small-ans"});
   // The two big checks run side by side: each reads 8 GiB.
-  auto same = std::async(std::launch::async, [&] { return runCheck(scratch, {"in", "out-same", "ans"}, {}, {}, 1200); });
-  auto other = std::async(std::launch::async, [&] { return runCheck(scratch, {"in", "out-other", "ans", "res"}, {}, {}, 1200); });
+  auto same = std::async(std::launch::async, [&] {
+    return runCheck(scratch, {"in", "out-same", "ans"}, {}, {}, 1200);
+  });
+  auto other = std::async(std::launch::async, [&] {
+    return runCheck(scratch, {"in", "out-other", "ans", "res"}, {}, {}, 1200);
+  });
   const ProgramRun accepted = same.get();
   const ProgramRun wrong = other.get();
 
@@ -365,7 +372,9 @@ void standardErrorToABrokenPipe() {
 
 void PrintTo(const DescriptorCase& c, std::ostream* stream) { *stream << c.name; }
 
-std::string descriptorCaseName(const ::testing::TestParamInfo<DescriptorCase>& info) { return info.param.name; }
+std::string descriptorCaseName(const ::testing::TestParamInfo<DescriptorCase>& info) {
+  return info.param.name;
+}
 
 class CheckStandardDescriptors : public ::testing::TestWithParam<DescriptorCase> {};
 
@@ -408,13 +417,13 @@ TEST_P(CheckStandardDescriptors, VerdictStandsWhateverTheConsole) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, CheckStandardDescriptors,
-    ::testing::Values(DescriptorCase{"StandardErrorClosed", closeStandardError},
-                      DescriptorCase{"StandardErrorBrokenPipe", standardErrorToABrokenPipe},
-                      DescriptorCase{"InputAndOutputClosed", closeInputAndOutput},
-                      DescriptorCase{"AllThreeClosed", closeAllThree}),
-    descriptorCaseName);
+INSTANTIATE_TEST_SUITE_P(Faults, CheckStandardDescriptors,
+                         ::testing::Values(DescriptorCase{"StandardErrorClosed", closeStandardError},
+                                           DescriptorCase{"StandardErrorBrokenPipe",
+                                                          standardErrorToABrokenPipe},
+                                           DescriptorCase{"InputAndOutputClosed", closeInputAndOutput},
+                                           DescriptorCase{"AllThreeClosed", closeAllThree}),
+                         descriptorCaseName);
 
 }  // namespace
 }  // namespace check::testing

@@ -1,21 +1,21 @@
 // What the checker does to the system, seen from outside: every system call that
 // opens or changes a file or writes a byte, traced with strace; and every byte that a
 // terminal receives when the files and names are built to attack it.
-#include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
-#include <map>
-#include <optional>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <string>
-#include <termios.h>
-#include <unistd.h>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "tests/run_program.h"
 #include "tests/test_files.h"
@@ -88,21 +88,23 @@ std::optional<OpenCall> asOpen(const TracedCall& call) {
     return std::nullopt;
   }
   const std::string flags = match[2];
-  const bool writes = flags.find("O_WRONLY") != std::string::npos || flags.find("O_RDWR") != std::string::npos ||
-                      flags.find("O_CREAT") != std::string::npos || flags.find("O_TRUNC") != std::string::npos ||
-                      flags.find("O_APPEND") != std::string::npos;
+  const bool writes =
+      flags.find("O_WRONLY") != std::string::npos || flags.find("O_RDWR") != std::string::npos ||
+      flags.find("O_CREAT") != std::string::npos || flags.find("O_TRUNC") != std::string::npos ||
+      flags.find("O_APPEND") != std::string::npos;
   return OpenCall{match[1], writes, flags};
 }
 
 // Calls that change the file system, whatever their arguments.
 const std::set<std::string> changingCalls = {
-    "unlink", "unlinkat", "rename", "renameat", "renameat2", "mkdir", "mkdirat", "rmdir",
-    "link", "linkat", "symlink", "symlinkat", "chmod", "fchmod", "fchmodat", "chown",
-    "fchown", "lchown", "fchownat", "truncate", "ftruncate", "mknod", "mknodat", "utime",
-    "utimes", "utimensat", "futimesat", "setxattr", "lsetxattr", "fsetxattr", "removexattr",
-    "lremovexattr", "fremovexattr", "fallocate", "mount", "umount2"};
-const std::set<std::string> writingCalls = {"write", "writev", "pwrite64", "pwritev", "pwritev2",
-                                            "sendfile", "splice", "copy_file_range", "sendto", "sendmsg"};
+    "unlink",      "unlinkat",     "rename",       "renameat",  "renameat2", "mkdir",
+    "mkdirat",     "rmdir",        "link",         "linkat",    "symlink",   "symlinkat",
+    "chmod",       "fchmod",       "fchmodat",     "chown",     "fchown",    "lchown",
+    "fchownat",    "truncate",     "ftruncate",    "mknod",     "mknodat",   "utime",
+    "utimes",      "utimensat",    "futimesat",    "setxattr",  "lsetxattr", "fsetxattr",
+    "removexattr", "lremovexattr", "fremovexattr", "fallocate", "mount",     "umount2"};
+const std::set<std::string> writingCalls = {"write",    "writev", "pwrite64",        "pwritev", "pwritev2",
+                                            "sendfile", "splice", "copy_file_range", "sendto",  "sendmsg"};
 const std::set<std::string> readingCalls = {"read", "readv", "pread64", "preadv", "preadv2"};
 
 int firstArgument(const std::string& arguments) { return std::atoi(arguments.c_str()); }
@@ -139,11 +141,23 @@ class CheckTracedCalls : public CheckSystemCalls, public ::testing::WithParamInt
 TEST_P(CheckTracedCalls, OpensForWritingOnlyTheResultFile) {
   const TraceCase& c = GetParam();
   ScratchDirectory scratch;
-  const std::map<std::string, std::string> files = {{"in", "1 2\n"}, {"out", "3\n"}, {"ans", "3\n"}, {"wrong", "4\n"}};
+  const std::map<std::string, std::string> files = {
+      {"in", "1 2\n"}, {"out", "3\n"}, {"ans", "3\n"}, {"wrong", "4\n"}};
   for (const auto& [name, bytes] : files) writeFile(scratch.file(name), bytes);
   // LeakSanitizer cannot run under a tracer; nothing else about the check changes.
-  std::vector<std::string> arguments = {"env", "ASAN_OPTIONS=detect_leaks=0", "strace", "-f", "-qq", "-s", "4096",
-                                        "-o", scratch.file("trace"), "-e", "trace=%file,%desc", "--", CHECK_PROGRAM};
+  std::vector<std::string> arguments = {"env",
+                                        "ASAN_OPTIONS=detect_leaks=0",
+                                        "strace",
+                                        "-f",
+                                        "-qq",
+                                        "-s",
+                                        "4096",
+                                        "-o",
+                                        scratch.file("trace"),
+                                        "-e",
+                                        "trace=%file,%desc",
+                                        "--",
+                                        CHECK_PROGRAM};
   arguments.insert(arguments.end(), c.parameters.begin(), c.parameters.end());
   const ProgramRun run = runProgram({"/usr/bin/env", arguments, scratch.path(), {}});
   EXPECT_EQ(run.signal, 0);
@@ -189,14 +203,14 @@ TEST_P(CheckTracedCalls, OpensForWritingOnlyTheResultFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Traced, CheckTracedCalls,
-    ::testing::Values(
-        TraceCase{"AcceptedToResultFile", {"in", "out", "ans", "res"}, "res"},
-        TraceCase{"WrongToResultFile", {"in", "wrong", "ans", "res"}, "res"},
-        TraceCase{"MissingOutputToResultFile", {"in", "missing", "ans", "res"}, "res"},
-        TraceCase{"WrongToConsole", {"in", "wrong", "ans"}, nullptr},
-        TraceCase{"ReadErrorWithResultFileNamed", {"in", "out", "/proc/self/mem", "res"}, nullptr},
-        TraceCase{"ResultFileInMissingDirectory", {"in", "out", "ans", "none/res"}, "none/res"},
-        TraceCase{"UsageFailure", {"in", "out"}, nullptr}),
+    ::testing::Values(TraceCase{"AcceptedToResultFile", {"in", "out", "ans", "res"}, "res"},
+                      TraceCase{"WrongToResultFile", {"in", "wrong", "ans", "res"}, "res"},
+                      TraceCase{"MissingOutputToResultFile", {"in", "missing", "ans", "res"}, "res"},
+                      TraceCase{"WrongToConsole", {"in", "wrong", "ans"}, nullptr},
+                      TraceCase{
+                          "ReadErrorWithResultFileNamed", {"in", "out", "/proc/self/mem", "res"}, nullptr},
+                      TraceCase{"ResultFileInMissingDirectory", {"in", "out", "ans", "none/res"}, "none/res"},
+                      TraceCase{"UsageFailure", {"in", "out"}, nullptr}),
     traceCaseName);
 
 // ---------------------------------------------------------------------------------
@@ -285,25 +299,46 @@ TEST_P(CheckTerminal, ReceivesOnlyTheVerdictColourAndGlyphs) {
   ASSERT_GE(line.size(), 2u);
   EXPECT_EQ(controlBytes(line), "") << line;
   std::size_t lineEnds = 0;
-  for (std::size_t at = line.find("\r\n"); at != std::string::npos; at = line.find("\r\n", at + 2)) ++lineEnds;
+  for (std::size_t at = line.find("\r\n"); at != std::string::npos; at = line.find("\r\n", at + 2))
+    ++lineEnds;
   // A single parameter is a usage failure, whose text has a line end of its own.
   EXPECT_EQ(lineEnds, c.parameters.size() == 1 ? 2u : 1u) << "the report's own line ends only";
   EXPECT_EQ(line.substr(line.size() - 2), "\r\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Hostile, CheckTerminal,
-    ::testing::Values(
-        TerminalCase{"LowBytesInTheOutputName", "check", {"in", allBytes(1, 0x7F), "ans"}, "\x1b[91m",
-                     "PE Неверный формат вывода", 2},
-        TerminalCase{"HighBytesInTheOutputName", "check", {"in", allBytes(0x80, 0xFF), "ans"}, "\x1b[91m",
-                     "PE Неверный формат вывода", 2},
-        TerminalCase{"EscapeSequenceInTheOutput", "check", {"in", "escape", "ans"}, "\x1b[91m", "WA Неверный ответ", 1},
-        TerminalCase{"FailedCheckNamingControlBytes", "check", {"in", "escape", "/proc/self/mem", "\x1b[2J\x07"},
-                     "\x1b[91m", "ОШИБКА", 5},
-        TerminalCase{"UsageFailureWithControlBytesInTheName", "\x1b[2J\x9b" "31m\x07", {"x"},
-                     "\x1b[91m", "ОШИБКА", 5}),
-    terminalCaseName);
+INSTANTIATE_TEST_SUITE_P(Hostile, CheckTerminal,
+                         ::testing::Values(TerminalCase{"LowBytesInTheOutputName",
+                                                        "check",
+                                                        {"in", allBytes(1, 0x7F), "ans"},
+                                                        "\x1b[91m",
+                                                        "PE Неверный формат вывода",
+                                                        2},
+                                           TerminalCase{"HighBytesInTheOutputName",
+                                                        "check",
+                                                        {"in", allBytes(0x80, 0xFF), "ans"},
+                                                        "\x1b[91m",
+                                                        "PE Неверный формат вывода",
+                                                        2},
+                                           TerminalCase{"EscapeSequenceInTheOutput",
+                                                        "check",
+                                                        {"in", "escape", "ans"},
+                                                        "\x1b[91m",
+                                                        "WA Неверный ответ",
+                                                        1},
+                                           TerminalCase{"FailedCheckNamingControlBytes",
+                                                        "check",
+                                                        {"in", "escape", "/proc/self/mem", "\x1b[2J\x07"},
+                                                        "\x1b[91m",
+                                                        "ОШИБКА",
+                                                        5},
+                                           TerminalCase{"UsageFailureWithControlBytesInTheName",
+                                                        "\x1b[2J\x9b"
+                                                        "31m\x07",
+                                                        {"x"},
+                                                        "\x1b[91m",
+                                                        "ОШИБКА",
+                                                        5}),
+                         terminalCaseName);
 
 }  // namespace
 }  // namespace check::testing

@@ -6,22 +6,23 @@
 //   check_stress <check program> <number of checks> [checks at once]
 //
 // Exits 0 when every check was right, 1 otherwise, listing the first faults.
+#include <dirent.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
-#include <fcntl.h>
 #include <map>
 #include <set>
-#include <spawn.h>
 #include <string>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 #include "tests/test_files.h"
@@ -36,14 +37,14 @@ struct StressCase {
   const char* name;
   std::vector<std::string> parameters;
   int exitCode;
-  std::string console;        // UTF-8
+  std::string console;  // UTF-8
   bool writesResult;
-  std::string result;         // cp866, when it writes one
+  std::string result;  // cp866, when it writes one
 };
 
 std::string resultFile(int number, std::string_view description, const std::string& comment) {
-  return ".Result Number = " + std::to_string(number) + "\r\n.Result Description = " +
-         toCp866(description) + "\r\n.Check Comments = " + comment + "\r\n";
+  return ".Result Number = " + std::to_string(number) + "\r\n.Result Description = " + toCp866(description) +
+         "\r\n.Check Comments = " + comment + "\r\n";
 }
 
 std::vector<StressCase> makeCases(const ScratchDirectory& scratch) {
@@ -57,8 +58,14 @@ std::vector<StressCase> makeCases(const ScratchDirectory& scratch) {
   constexpr char garbageBytes[] = "\0\x1b[2J\xff\x07\x1a rest";
   const std::string garbage(garbageBytes, sizeof garbageBytes - 1);
   const std::map<std::string, std::string> files = {
-      {"in", "2 2\n"},          {"ans", "4\n"},          {"out-ok", "4\r\n"},  {"out-wrong", "5\n"},
-      {"out-extra", "4 4\n"},   {"out-garbage", garbage}, {"large-ans", largeAnswer}, {"large-out", largeOutput},
+      {"in", "2 2\n"},
+      {"ans", "4\n"},
+      {"out-ok", "4\r\n"},
+      {"out-wrong", "5\n"},
+      {"out-extra", "4 4\n"},
+      {"out-garbage", garbage},
+      {"large-ans", largeAnswer},
+      {"large-out", largeOutput},
   };
   for (const auto& [name, bytes] : files) writeFile(scratch.file(name), bytes);
   const auto at = [&](const char* name) { return scratch.file(name); };
@@ -66,18 +73,48 @@ std::vector<StressCase> makeCases(const ScratchDirectory& scratch) {
   const std::string fails = "ОШИБКА ";
   return {
       {"accepted", {at("in"), at("out-ok"), at("ans"), res}, 0, "", true, resultFile(0, "ok", "")},
-      {"wrong", {at("in"), at("out-wrong"), at("ans"), res}, 0, "", true,
+      {"wrong",
+       {at("in"), at("out-wrong"), at("ans"), res},
+       0,
+       "",
+       true,
        resultFile(1, "WA Неверный ответ", toCp866("5 вместо 4"))},
-      {"extra", {at("in"), at("out-extra"), at("ans"), res}, 0, "", true,
+      {"extra",
+       {at("in"), at("out-extra"), at("ans"), res},
+       0,
+       "",
+       true,
        resultFile(2, "PE Неверный формат вывода", toCp866("Лишняя информация в выходном файле"))},
-      {"garbage", {at("in"), at("out-garbage"), at("ans"), res}, 0, "", true,
+      {"garbage",
+       {at("in"), at("out-garbage"), at("ans"), res},
+       0,
+       "",
+       true,
        resultFile(1, "WA Неверный ответ", std::string(1, '\0') + toCp866(" вместо 4"))},
-      {"missing-output", {at("in"), at("nowhere"), at("ans"), res}, 0, "", true,
+      {"missing-output",
+       {at("in"), at("nowhere"), at("ans"), res},
+       0,
+       "",
+       true,
        resultFile(2, "PE Неверный формат вывода", toCp866("Отсутствует файл ") + at("nowhere"))},
-      {"large-accepted", {at("in"), at("large-out"), at("large-ans"), res}, 0, "", true, resultFile(0, "ok", "")},
-      {"console-wrong", {at("in"), at("out-wrong"), at("ans")}, 1, "WA Неверный ответ 5 вместо 4 \r\n", false, ""},
-      {"read-error", {at("in"), at("out-ok"), "/proc/self/mem", res}, 5,
-       fails + "Ошибка чтения файла (/proc/self/mem) \r\n", false, ""},
+      {"large-accepted",
+       {at("in"), at("large-out"), at("large-ans"), res},
+       0,
+       "",
+       true,
+       resultFile(0, "ok", "")},
+      {"console-wrong",
+       {at("in"), at("out-wrong"), at("ans")},
+       1,
+       "WA Неверный ответ 5 вместо 4 \r\n",
+       false,
+       ""},
+      {"read-error",
+       {at("in"), at("out-ok"), "/proc/self/mem", res},
+       5,
+       fails + "Ошибка чтения файла (/proc/self/mem) \r\n",
+       false,
+       ""},
       {"result-nowhere", {at("in"), at("out-ok"), at("ans"), at("none") + "/{res}"}, 5, "", false, ""},
       {"usage", {at("in"), at("out-ok")}, 5, "", false, ""},
   };
@@ -149,7 +186,8 @@ int stress(const std::string& program, int checks, int atOnce) {
   int verified = 0;
   int faults = 0;
   const auto report = [&](const Running& r, const std::string& what) {
-    if (++faults <= 10) std::fprintf(stderr, "check %d (%s): %s\n", r.index, r.stressCase->name, what.c_str());
+    if (++faults <= 10)
+      std::fprintf(stderr, "check %d (%s): %s\n", r.index, r.stressCase->name, what.c_str());
   };
   const auto begin = std::chrono::steady_clock::now();
   while (verified < checks) {
@@ -210,7 +248,8 @@ int stress(const std::string& program, int checks, int atOnce) {
     std::string result;
     const bool written = readFile(r.resultPath, result);
     if (written != c.writesResult) report(r, written ? "wrote a result file" : "wrote no result file");
-    if (written && c.writesResult && result != c.result) report(r, "result file \"" + printable(result) + "\"");
+    if (written && c.writesResult && result != c.result)
+      report(r, "result file \"" + printable(result) + "\"");
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
 
@@ -225,7 +264,8 @@ int stress(const std::string& program, int checks, int atOnce) {
   while (const dirent* entry = readdir(directory)) entries.insert(entry->d_name);
   closedir(directory);
   for (const std::string& name : entries) {
-    if (expectedEntries.count(name) == 0 && ++faults <= 20) std::fprintf(stderr, "left behind: %s\n", name.c_str());
+    if (expectedEntries.count(name) == 0 && ++faults <= 20)
+      std::fprintf(stderr, "left behind: %s\n", name.c_str());
   }
   for (const std::string& name : expectedEntries) {
     if (entries.count(name) == 0 && ++faults <= 20) std::fprintf(stderr, "missing: %s\n", name.c_str());
@@ -245,7 +285,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const int checks = std::atoi(argv[2]);
-  const int atOnce = argc == 4 ? std::atoi(argv[3]) : 4 * static_cast<int>(std::thread::hardware_concurrency());
+  const int atOnce =
+      argc == 4 ? std::atoi(argv[3]) : 4 * static_cast<int>(std::thread::hardware_concurrency());
   if (checks <= 0 || atOnce <= 0) {
     std::fprintf(stderr, "the number of checks and of checks at once must be positive\n");
     return 2;

@@ -1,10 +1,11 @@
 // Checks run one after another in one process, as the fuzz target runs them: the exit
 // hook hands back each check's end, and resetCheck leaves nothing of it behind.
-#include <csetjmp>
 #include <fcntl.h>
-#include <string>
 #include <sys/mman.h>
 #include <unistd.h>
+
+#include <csetjmp>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -53,7 +54,8 @@ TEST(ResetCheck, ChecksRunOneAfterAnotherInOneProcess) {
   const int freeBefore = lowestFreeDescriptor();
 
   // A failed check leaves its streams open; resetCheck closes them.
-  const int failed = runInProcess({"check", scratch.file("in"), scratch.file("out"), "/proc/self/mem", scratch.file("res")});
+  const int failed =
+      runInProcess({"check", scratch.file("in"), scratch.file("out"), "/proc/self/mem", scratch.file("res")});
   resetCheck();
   const int freeAfterFailure = lowestFreeDescriptor();
   // The next check starts afresh and reports on the console.
