@@ -70,6 +70,11 @@ int checkExitCode = -1;
   std::longjmp(checkEnded, 1);
 }
 
+void removeScratch() {
+  std::error_code ignored;
+  std::filesystem::remove_all(scratch, ignored);
+}
+
 [[noreturn]] void fail(std::string_view what, std::string_view detail = {}) {
   std::string message = "check_fuzzer: " + std::string(what);
   if (!detail.empty()) {
@@ -88,6 +93,8 @@ int checkExitCode = -1;
   }
   message += '\n';
   (void)!write(reportDescriptor, message.data(), message.size());
+  // The input that failed is saved by the fuzzer and rebuilds every file.
+  removeScratch();
   std::abort();
 }
 
@@ -95,10 +102,6 @@ void require(bool condition, std::string_view what, std::string_view detail = {}
   if (!condition) fail(what, detail);
 }
 
-void removeScratch() {
-  std::error_code ignored;
-  std::filesystem::remove_all(scratch, ignored);
-}
 
 void setUp() {
   reportDescriptor = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 10);
