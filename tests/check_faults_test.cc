@@ -4,6 +4,7 @@
 // with the right exit code and result file, no signal and nothing on standard output.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -276,6 +277,26 @@ TEST(CheckOddFiles, SparseFilesPast4GiBAreReadWholeInConstantMemory) {
   for (const ProgramRun* big : {&accepted, &wrong}) {
     EXPECT_LT(big->maxResidentKiB, small.maxResidentKiB + 4096) << "a big file was held in memory";
   }
+}
+
+// A file-size limit, such as judges set on what they run, below the result file's
+// size: the result file cannot be written, which fails the check; no signal ends it.
+TEST(CheckOddFiles, ResultFilePastTheFileSizeLimit) {
+  ScratchDirectory scratch;
+  writeFile(scratch.file("in"), "1");
+  writeFile(scratch.file("out"), "2");
+  writeFile(scratch.file("ans"), "1");
+  const ProgramRun run = runCheck(scratch, {"in", "out", "ans", "res"}, [] {
+    const rlimit limit{64, 64};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    signal(SIGXFSZ, SIG_DFL);
+  });
+  expectClean(run);
+  EXPECT_EQ(run.exitCode, 5);
+  // The captured console is a file too, held to the same limit.
+  const std::string console = resultFailure("res");
+  EXPECT_FALSE(run.standardError.empty());
+  EXPECT_EQ(run.standardError, console.substr(0, run.standardError.size()));
 }
 
 // ---------------------------------------------------------------------------------
