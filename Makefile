@@ -1,10 +1,14 @@
 # The front door: `make` builds build/check, `make example` shows verdicts on the
 # bundled tests, `make test` runs every test.
-.PHONY: all build example test sanitize bench clean
+.PHONY: all deps build example test sanitize bench clean fuzz-build fuzz fuzz-smoke stress
 
 all: build
 
-build:
+# Installs the Debian packages the build and the tests need, where any are missing.
+deps:
+	@tools/ensure-deps
+
+build: deps
 	cmake --preset default
 	cmake --build --preset default
 
@@ -15,10 +19,35 @@ test: build
 	ctest --preset default
 
 # The tests once more, built by Clang with AddressSanitizer and UndefinedBehaviorSanitizer.
-sanitize:
+sanitize: deps
 	cmake --preset sanitize
 	cmake --build --preset sanitize
 	ctest --preset sanitize
+
+# Fuzzing: `make fuzz` runs the fuzz target on every core for FUZZ_TIME seconds
+# (10 minutes unless set), starting from the seeds in fuzz/corpus/ and keeping what it
+# finds in build-fuzz/corpus/; an input that breaks a check lands in
+# build-fuzz/artifacts/ and fails the target. `make fuzz-smoke` is the one-minute run.
+FUZZ_TIME ?= 600
+FUZZ_JOBS ?= $(shell nproc)
+
+fuzz-build: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+
+fuzz: fuzz-build
+	@mkdir -p build-fuzz/corpus build-fuzz/artifacts
+	build-fuzz/fuzz/check_fuzzer -fork=$(FUZZ_JOBS) -max_total_time=$(FUZZ_TIME) -timeout=10 \
+	  -dict=fuzz/check.dict -artifact_prefix=build-fuzz/artifacts/ build-fuzz/corpus fuzz/corpus
+
+fuzz-smoke:
+	$(MAKE) fuzz FUZZ_TIME=60
+
+# Load: tens of thousands of checks at once on every core, every outcome verified.
+STRESS_CHECKS ?= 50000
+
+stress: build
+	build/tests/check_stress build/check $(STRESS_CHECKS)
 
 # The benchmark (never part of the tests): the release checker timed against cmp and a
 # plain read-and-memcmp loop on generated files, 1 GiB each unless BENCH_SIZE says
@@ -28,4 +57,18 @@ bench: build
 	python3 bench/run.py --program build/check --size $(BENCH_SIZE)
 
 clean:
-	rm -rf build build-sanitize
+	rm -rf build build-sanitize build-fuzz
+
+# `make install PREFIX=/opt/check` installs the program, its manual page and the
+# framework for custom checkers there (default /usr/local); DESTDIR is honoured.
+# `make package` builds the Debian package build/contest-check_<version>_<arch>.deb;
+# MAINTAINER='Name <mail>' sets its maintainer field (kept for later runs).
+.PHONY: install package
+PREFIX ?= /usr/local
+
+install: build
+	cmake --install build --prefix "$(PREFIX)"
+
+package: build
+	$(if $(MAINTAINER),cmake build "-DCHECK_PACKAGE_MAINTAINER=$(MAINTAINER)")
+	cd build && cpack

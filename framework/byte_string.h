@@ -11,10 +11,13 @@
 
 namespace check {
 
+/// A byte string of at most 255 bytes, with truncating concatenation.
 class ByteString {
  public:
+  /// The most bytes a ByteString holds.
   static constexpr std::size_t capacity = 255;
 
+  /// The empty string.
   constexpr ByteString() = default;
   /// The first 255 bytes of `text`.
   constexpr ByteString(std::string_view text) { append(text); }  // NOLINT: implicit by design
@@ -30,13 +33,20 @@ class ByteString {
   /// Appends one byte if there is room for it.
   constexpr ByteString& append(char byte) { return append(std::string_view(&byte, 1)); }
 
+  /// The number of bytes held.
   constexpr std::size_t size() const { return length_; }
+  /// Whether no byte is held.
   constexpr bool empty() const { return length_ == 0; }
+  /// The bytes, not NUL-terminated.
   constexpr const char* data() const { return bytes_; }
+  /// The bytes as a view, valid while the string lives and is unchanged.
   constexpr std::string_view view() const { return {bytes_, length_}; }
+  /// The same view, so that a ByteString goes wherever a text does.
   constexpr operator std::string_view() const { return view(); }  // NOLINT: a view of the bytes
+  /// Makes the string empty.
   constexpr void clear() { length_ = 0; }
 
+  /// Byte-wise equality.
   friend constexpr bool operator==(const ByteString& a, const ByteString& b) {
     return a.view() == b.view();
   }
@@ -50,6 +60,7 @@ class ByteString {
 constexpr ByteString operator+(ByteString left, std::string_view right) {
   return left.append(right);
 }
+/// Appending one byte, if there is room for it.
 constexpr ByteString operator+(ByteString left, char right) { return left.append(right); }
 
 }  // namespace check

@@ -36,10 +36,12 @@ inline constexpr std::array<char32_t, 128> cp866HighCodePoints = {
 /// A text encoded in code page 866 at compile time; `N` bounds its length.
 template <std::size_t N>
 struct Cp866Text {
-  std::array<char, N> bytes{};
-  std::size_t size = 0;
+  std::array<char, N> bytes{};  ///< the encoded bytes; the first `size` are the text
+  std::size_t size = 0;         ///< the text's length in bytes
 
+  /// The text as a view of `bytes`.
   constexpr std::string_view view() const { return {bytes.data(), size}; }
+  /// The same view, so that a Cp866Text goes wherever a text does.
   constexpr operator std::string_view() const { return view(); }
 };
 

@@ -78,7 +78,7 @@ void startConsole() {
   isTerminal = isatty(consoleDescriptor) == 1;
   // A judge that closes its end of a pipe on standard error must not kill the check
   // before its exit code and result file are settled.
-  std::signal(SIGPIPE, SIG_IGN);
+  (void)std::signal(SIGPIPE, SIG_IGN);
 }
 
 bool consoleIsTerminal() { return isTerminal; }

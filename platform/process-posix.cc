@@ -3,7 +3,16 @@
 #include <cstdlib>
 
 namespace check {
+namespace {
+ExitHook exitHook = nullptr;
+}  // namespace
 
-void exitProcess(std::uint8_t exitCode) { std::exit(exitCode); }
+void setExitHook(ExitHook hook) { exitHook = hook; }
+
+// A hook that returns after all still ends the process: the check is over either way.
+void exitProcess(std::uint8_t exitCode) {
+  if (exitHook != nullptr) exitHook(exitCode);
+  std::exit(exitCode);
+}
 
 }  // namespace check

@@ -12,6 +12,7 @@ struct ProgramRun {
   int signal = 0;        // the signal that ended it, or 0
   std::string standardOutput;
   std::string standardError;
+  long maxResidentKiB = 0;  // the most memory it held at once
 };
 
 struct ProgramCall {

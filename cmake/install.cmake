@@ -1,0 +1,83 @@
+# Installing check as a system tool: the program and its manual page, and the
+# framework (public headers, static library, CMake package) that a jury builds a
+# checking body of its own on. `cmake --install` and the Debian package put in
+# place exactly these files.
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+# The Debian package's name. Debian already has an unrelated package called "check",
+# which a package of the same name would replace on installation.
+set(CHECK_DEBIAN_PACKAGE_NAME contest-check)
+
+# What a checking body includes, as "framework/<name>.h" both in this tree and when
+# installed. Start-up internals, the system's texts and the platform layer stay
+# private.
+set(CHECK_PUBLIC_HEADERS
+  framework/byte_string.h
+  framework/char_stream.h
+  framework/check.h
+  framework/cp866.h
+  framework/finish_check.h
+  framework/result_number.h
+  framework/run_check.h
+)
+
+# The headers live under include/check/, so that a generic "framework/" directory does
+# not land in the system's include directory itself.
+set(CHECK_INSTALL_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR}/check)
+set(CHECK_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/CheckFramework)
+set(CHECK_INSTALL_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/${CHECK_DEBIAN_PACKAGE_NAME})
+
+# Another project links the static library into its own program, which may be
+# position independent (Debian's default) whichever compiler built the library.
+set_target_properties(check_framework PROPERTIES
+  EXPORT_NAME framework
+  POSITION_INDEPENDENT_CODE ON
+)
+target_compile_features(check_framework PUBLIC cxx_std_20)
+
+install(TARGETS check RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS check_framework EXPORT CheckFrameworkTargets
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  INCLUDES DESTINATION ${CHECK_INSTALL_INCLUDEDIR}
+)
+install(FILES ${CHECK_PUBLIC_HEADERS} DESTINATION ${CHECK_INSTALL_INCLUDEDIR}/framework)
+
+# find_package(CheckFramework) gives the one imported target check::framework.
+install(EXPORT CheckFrameworkTargets
+  NAMESPACE check::
+  DESTINATION ${CHECK_INSTALL_CMAKEDIR}
+)
+configure_package_config_file(cmake/CheckFrameworkConfig.cmake.in
+  ${PROJECT_BINARY_DIR}/CheckFrameworkConfig.cmake
+  INSTALL_DESTINATION ${CHECK_INSTALL_CMAKEDIR}
+)
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/CheckFrameworkConfigVersion.cmake
+  VERSION ${PROJECT_VERSION}
+  COMPATIBILITY SameMajorVersion
+)
+install(FILES
+  ${PROJECT_BINARY_DIR}/CheckFrameworkConfig.cmake
+  ${PROJECT_BINARY_DIR}/CheckFrameworkConfigVersion.cmake
+  DESTINATION ${CHECK_INSTALL_CMAKEDIR}
+)
+
+# The manual page carries the version from project().
+configure_file(docs/check.1.in ${PROJECT_BINARY_DIR}/check.1 @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/check.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# The licence as Debian keeps it, the guide to custom checkers and the example.
+install(FILES LICENSE DESTINATION ${CHECK_INSTALL_DOCDIR} RENAME copyright)
+install(FILES docs/custom-checkers.md DESTINATION ${CHECK_INSTALL_DOCDIR})
+install(FILES
+  examples/partial-grades/CMakeLists.txt
+  examples/partial-grades/README.md
+  examples/partial-grades/partial_grades.cc
+  DESTINATION ${CHECK_INSTALL_DOCDIR}/examples/partial-grades
+)
+install(FILES
+  examples/partial-grades/sample/answer.txt
+  examples/partial-grades/sample/input.txt
+  examples/partial-grades/sample/output.txt
+  DESTINATION ${CHECK_INSTALL_DOCDIR}/examples/partial-grades/sample
+)

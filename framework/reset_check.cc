@@ -1,0 +1,21 @@
+#include "framework/reset_check.h"
+
+#include <memory>
+
+#include "framework/char_stream.h"
+#include "framework/start_check.h"
+
+namespace check {
+
+void resetCheck() {
+  for (CharStream* stream : {&inputStream, &outputStream, &answerStream}) {
+    stream->close();
+    // Rebuilt in place: a stream's buffer is too large to copy through the stack.
+    std::destroy_at(stream);
+    std::construct_at(stream);
+  }
+  resultFileName.clear();
+  resultFilePath = "";
+}
+
+}  // namespace check

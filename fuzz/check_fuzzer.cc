@@ -1,0 +1,481 @@
+// The fuzz target: whole checks, run in this process on files and command lines made
+// from the fuzz input, each followed by the assertions that every check must meet.
+//
+// Input layout (see fuzz/corpus/ for examples):
+//   byte 0  bits 0-2  how many parameters follow the program's path (0-7)
+//           bit 3     no arguments at all, not even the program's path
+//           bit 4     the console is a terminal (a pseudo-terminal) rather than a file
+//           bit 5     a result file with other contents is there beforehand
+//           bits 6-7  the fourth parameter: 0 a result file in the scratch directory,
+//                     1 an empty parameter, 2 a file in a missing directory, 3 /dev/full
+//   byte 1  bits 0-1, 2-3, 4-5: what the input, output and answer parameters name:
+//                     0 a file holding its segment, 1 a missing file, 2 a directory,
+//                     3 /proc/self/mem (opens, then fails its first read)
+//           bits 6-7  both set: the output and answer both start with the same run of 'x's,
+//                     128 KiB less byte 2, so that their ends cross a buffer refill
+//   byte 2  how much shorter than 128 KiB that run is
+//   then the program's path, the input, the output and the answer, separated by "|@|".
+//
+// Every check must end through the exit hook with a verdict that its exit code, its
+// console bytes and its result file agree on; the console must hold no control byte
+// but carriage return and line feed (on a terminal also the colour sequences and one
+// bell after a failed check's verdict); the result file must hold the three keyed
+// lines; standard output must stay empty; the files must be left as they were, with
+// nothing new beside them but the named result file; no descriptor may stay open. And
+// the exit code, console and result file must be exactly those that the independent
+// model in check_model.cc works out from the same files and command line.
+#include <dirent.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <sanitizer/common_interface_defs.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <csetjmp>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "compare/compare_characters.h"
+#include "framework/reset_check.h"
+#include "framework/run_check.h"
+#include "framework/texts.h"
+#include "fuzz/check_model.h"
+#include "platform/process.h"
+
+namespace {
+
+std::string scratch;        // the directory every check's files live in
+int reportDescriptor = -1;  // the real standard error, for this target's own messages
+int outputCapture = -1;     // a memory file on standard output during a check
+int errorCapture = -1;      // a memory file on standard error during a check
+int terminalMaster = -1;    // the pseudo-terminal on standard error during a check
+int terminalSlave = -1;
+int savedOutput = -1;
+int savedError = -1;
+
+std::jmp_buf checkEnded;
+int checkExitCode = -1;
+
+[[noreturn]] void leaveCheck(std::uint8_t exitCode) {
+  checkExitCode = exitCode;
+  std::longjmp(checkEnded, 1);
+}
+
+void removeScratch() {
+  std::error_code ignored;
+  std::filesystem::remove_all(scratch, ignored);
+}
+
+[[noreturn]] void fail(std::string_view what, std::string_view detail = {}) {
+  std::string message = "check_fuzzer: " + std::string(what);
+  if (!detail.empty()) {
+    message += ": \"";
+    for (const char byte : detail) {
+      const auto value = static_cast<unsigned char>(byte);
+      if (value >= 0x20 && value < 0x7F && byte != '\\' && byte != '"') {
+        message += byte;
+      } else {
+        char escaped[8];
+        std::snprintf(escaped, sizeof escaped, "\\x%02x", value);
+        message += escaped;
+      }
+    }
+    message += '"';
+  }
+  message += '\n';
+  (void)!write(reportDescriptor, message.data(), message.size());
+  // The input that failed is saved by the fuzzer and rebuilds every file.
+  removeScratch();
+  std::abort();
+}
+
+void require(bool condition, std::string_view what, std::string_view detail = {}) {
+  if (!condition) fail(what, detail);
+}
+
+
+void setUp() {
+  reportDescriptor = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 10);
+  // Sanitizer reports must reach the real standard error even while a check has it.
+  __sanitizer_set_report_fd(reinterpret_cast<void*>(static_cast<std::intptr_t>(reportDescriptor)));
+  savedOutput = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 10);
+  savedError = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 10);
+  outputCapture = memfd_create("stdout", MFD_CLOEXEC);
+  errorCapture = memfd_create("stderr", MFD_CLOEXEC);
+
+  terminalMaster = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+  require(terminalMaster >= 0 && grantpt(terminalMaster) == 0 && unlockpt(terminalMaster) == 0,
+          "cannot open a pseudo-terminal");
+  terminalSlave = open(ptsname(terminalMaster), O_RDWR | O_NOCTTY | O_CLOEXEC);
+  require(terminalSlave >= 0, "cannot open the pseudo-terminal's slave");
+  termios mode;
+  tcgetattr(terminalSlave, &mode);
+  cfmakeraw(&mode);  // bytes pass unchanged: no line-end translation, no echo
+  tcsetattr(terminalSlave, TCSANOW, &mode);
+
+  const char* temporary = std::getenv("TMPDIR");
+  std::string pattern = std::string(temporary != nullptr ? temporary : "/tmp") + "/check-fuzz-XXXXXX";
+  require(mkdtemp(pattern.data()) != nullptr, "cannot make a scratch directory");
+  scratch = pattern;
+  std::atexit(removeScratch);
+  check::setExitHook(leaveCheck);
+}
+
+// What one parameter naming a file stands for.
+enum FileKind : std::uint8_t { Contents = 0, Missing = 1, Directory = 2, ProcMem = 3 };
+enum ResultKind : std::uint8_t {
+  ResultInScratch = 0,
+  ResultEmpty = 1,
+  ResultNoDirectory = 2,
+  ResultDevFull = 3
+};
+
+struct Shape {
+  int parameters = 0;
+  bool noArguments = false;
+  bool terminal = false;
+  bool resultThere = false;
+  ResultKind result = ResultInScratch;
+  FileKind files[3] = {};
+  std::size_t padding = 0;
+  std::string program;
+  std::string contents[3];
+};
+
+constexpr std::string_view separator = "|@|";
+constexpr std::string_view earlierResult = "earlier result\r\n";
+const char* const fileNames[3] = {"in", "out", "ans"};
+
+Shape parse(const std::uint8_t* data, std::size_t size) {
+  Shape shape;
+  const std::uint8_t flags = size > 0 ? data[0] : 0;
+  const std::uint8_t kinds = size > 1 ? data[1] : 0;
+  const std::uint8_t shortening = size > 2 ? data[2] : 0;
+  shape.parameters = flags & 7;
+  shape.noArguments = (flags & 8) != 0;
+  shape.terminal = (flags & 16) != 0;
+  shape.resultThere = (flags & 32) != 0;
+  shape.result = static_cast<ResultKind>(flags >> 6);
+  for (int i = 0; i < 3; ++i) shape.files[i] = static_cast<FileKind>((kinds >> (2 * i)) & 3);
+  if ((kinds & 0xC0) == 0xC0) shape.padding = 128 * 1024 - shortening;
+
+  std::string_view rest;
+  if (size > 3) rest = {reinterpret_cast<const char*>(data + 3), size - 3};
+  std::string* segments[4] = {&shape.program, &shape.contents[0], &shape.contents[1], &shape.contents[2]};
+  for (std::string* segment : segments) {
+    const std::size_t end = rest.find(separator);
+    *segment = std::string(rest.substr(0, end));
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + separator.size());
+  }
+  if (shape.padding > 0) {
+    shape.contents[1].insert(0, shape.padding, 'x');
+    shape.contents[2].insert(0, shape.padding, 'x');
+  }
+  return shape;
+}
+
+void writeWhole(const std::string& path, std::string_view bytes) {
+  const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  require(descriptor >= 0, "cannot write a fixture", path);
+  while (!bytes.empty()) {
+    const ssize_t count = write(descriptor, bytes.data(), bytes.size());
+    require(count > 0, "cannot write a fixture", path);
+    bytes.remove_prefix(static_cast<std::size_t>(count));
+  }
+  close(descriptor);
+}
+
+// Everything in a descriptor from its start.
+std::string readFromStart(int descriptor) {
+  std::string bytes;
+  char buffer[65536];
+  ssize_t count;
+  off_t offset = 0;
+  while ((count = pread(descriptor, buffer, sizeof buffer, offset)) > 0) {
+    bytes.append(buffer, static_cast<std::size_t>(count));
+    offset += count;
+  }
+  return bytes;
+}
+
+// The whole of a file, or false when it cannot be opened.
+bool readWhole(const std::string& path, std::string& bytes) {
+  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return false;
+  bytes = readFromStart(descriptor);
+  close(descriptor);
+  return true;
+}
+
+// What the terminal received: everything up to the NUL written after the check,
+// which the checker itself can never send.
+std::string readTerminal() {
+  require(write(terminalSlave, "", 1) == 1, "cannot mark the terminal's end");
+  std::string bytes;
+  for (;;) {
+    pollfd ready{terminalMaster, POLLIN, 0};
+    require(poll(&ready, 1, 10000) == 1, "the terminal's end never arrived");
+    char buffer[4096];
+    const ssize_t count = read(terminalMaster, buffer, sizeof buffer);
+    require(count > 0, "cannot read the terminal");
+    bytes.append(buffer, static_cast<std::size_t>(count));
+    if (!bytes.empty() && bytes.back() == '\0') {
+      bytes.pop_back();
+      return bytes;
+    }
+  }
+}
+
+std::set<std::string> scratchEntries() {
+  std::set<std::string> names;
+  DIR* directory = opendir(scratch.c_str());
+  require(directory != nullptr, "cannot list the scratch directory");
+  while (const dirent* entry = readdir(directory)) {
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..") names.insert(name);
+  }
+  closedir(directory);
+  return names;
+}
+
+int lowestFreeDescriptor() {
+  const int probe = fcntl(STDIN_FILENO, F_DUPFD, 0);
+  close(probe);
+  return probe;
+}
+
+// The verdicts as the console shows them, with their exit codes.
+struct ShownVerdict {
+  std::string_view text;
+  int exitCode;
+};
+constexpr ShownVerdict shownVerdicts[] = {
+    {"ok", 0}, {"WA Неверный ответ", 1}, {"PE Неверный формат вывода", 2}, {"ОШИБКА", 5}};
+constexpr std::string_view colourSequences[] = {"\x1b[92m", "\x1b[96m", "\x1b[91m", "\x1b[93m"};
+constexpr std::string_view normalColour = "\x1b[39m";
+
+bool startsWith(std::string_view text, std::string_view prefix) {
+  return text.substr(0, prefix.size()) == prefix;
+}
+
+// No control byte but carriage return and line feed.
+bool plainText(std::string_view text) {
+  for (const char byte : text) {
+    const auto value = static_cast<unsigned char>(byte);
+    if ((value < 0x20 && byte != '\r' && byte != '\n') || value == 0x7F) return false;
+  }
+  return true;
+}
+
+// What every finished check must meet, whatever its files held: a verdict that the
+// exit code, the console and the result file agree on, in bytes that are safe to show.
+void requireSoundOutcome(int exitCode, std::string_view console, bool terminal, const std::string* result) {
+  require(exitCode == 0 || exitCode == 1 || exitCode == 2 || exitCode == 5, "not a verdict's exit code",
+          std::to_string(exitCode));
+  if (console.empty()) {
+    require(result != nullptr && exitCode == 0, "a check ended without any report");
+  } else {
+    std::string_view rest = console;
+    if (terminal) {
+      bool coloured = false;
+      for (const std::string_view sequence : colourSequences) {
+        if (startsWith(rest, sequence)) {
+          rest.remove_prefix(sequence.size());
+          coloured = true;
+          break;
+        }
+      }
+      require(coloured, "the verdict does not start with its colour", console);
+    }
+    const ShownVerdict* shown = nullptr;
+    for (const ShownVerdict& verdict : shownVerdicts) {
+      if (startsWith(rest, verdict.text)) shown = &verdict;
+    }
+    require(shown != nullptr, "the console shows no verdict", console);
+    rest.remove_prefix(shown->text.size());
+    const bool checkFailed = shown->exitCode == 5;
+    require(exitCode == (result != nullptr ? 0 : shown->exitCode), "the verdict and the exit code disagree",
+            console);
+    require(result == nullptr || checkFailed, "a result file was written and the console spoke", console);
+    if (terminal) {
+      if (checkFailed) {
+        require(startsWith(rest, "\a"), "a failed check's verdict is not followed by the bell", console);
+        rest.remove_prefix(1);
+      }
+      require(startsWith(rest, normalColour), "the comment is not in the normal colour", console);
+      rest.remove_prefix(normalColour.size());
+    }
+    require(startsWith(rest, " "), "the comment line does not start with a space", console);
+    require(plainText(rest), "a control byte reached the console", console);
+  }
+  if (result != nullptr) {
+    // Three keyed lines; the comment may itself hold carriage returns and line feeds.
+    std::string_view text = *result;
+    require(startsWith(text, ".Result Number = "), "no result number line", text);
+    text.remove_prefix(17);
+    const std::size_t numberEnd = text.find("\r\n");
+    require(numberEnd != std::string_view::npos, "the result number line has no end", *result);
+    const std::string_view number = text.substr(0, numberEnd);
+    require(number == "0" || number == "1" || number == "2", "not a result number", *result);
+    text.remove_prefix(numberEnd + 2);
+    require(startsWith(text, ".Result Description = "), "no result description line", *result);
+    text.remove_prefix(22);
+    const std::string_view descriptions[] = {check::texts::verdictOk, check::texts::verdictWrongAnswer,
+                                             check::texts::verdictWrongFormat};
+    const std::string_view description = descriptions[number[0] - '0'];
+    require(startsWith(text, description) && text.substr(description.size(), 2) == "\r\n",
+            "the description is not the result number's", *result);
+    text.remove_prefix(description.size() + 2);
+    require(startsWith(text, ".Check Comments = "), "no check comments line", *result);
+    text.remove_prefix(18);
+    require(text.size() >= 2 && text.size() <= 255 + 2 && text.substr(text.size() - 2) == "\r\n",
+            "the comment line is not one comment and a line end", *result);
+  }
+}
+
+int runOneCheck(int argc, char** argv) {
+  checkExitCode = -1;
+  if (setjmp(checkEnded) == 0) check::runCheck(argc, argv, check::compareCharacters);
+  return checkExitCode;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (scratch.empty()) setUp();
+  const Shape shape = parse(data, size);
+
+  // The files, and the command line that names them.
+  std::set<std::string> placed;
+  std::string paths[3];
+  for (int i = 0; i < 3; ++i) {
+    const std::string path = scratch + "/" + fileNames[i];
+    switch (shape.files[i]) {
+      case Contents:
+        writeWhole(path, shape.contents[i]);
+        placed.insert(fileNames[i]);
+        paths[i] = path;
+        break;
+      case Missing:
+        paths[i] = path;
+        break;
+      case Directory:
+        require(mkdir(path.c_str(), 0755) == 0, "cannot make a directory", path);
+        placed.insert(fileNames[i]);
+        paths[i] = path;
+        break;
+      case ProcMem:
+        paths[i] = "/proc/self/mem";
+        break;
+    }
+  }
+  const std::string resultPath = scratch + "/res";
+  if (shape.resultThere) {
+    writeWhole(resultPath, earlierResult);
+    placed.insert("res");
+  }
+  std::string fourth;
+  switch (shape.result) {
+    case ResultInScratch:
+      fourth = resultPath;
+      break;
+    case ResultEmpty:
+      break;
+    case ResultNoDirectory:
+      fourth = scratch + "/none/res";
+      break;
+    case ResultDevFull:
+      fourth = "/dev/full";
+      break;
+  }
+
+  std::vector<std::string> arguments;
+  if (!shape.noArguments) {
+    arguments.push_back(shape.program);
+    for (int i = 1; i <= shape.parameters; ++i) {
+      if (i <= 3) arguments.push_back(paths[i - 1]);
+      if (i == 4) arguments.push_back(fourth);
+      if (i > 4) arguments.push_back(scratch + "/p" + std::to_string(i));
+    }
+  }
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+
+  // The check, with standard output and error taken over.
+  const int freeBefore = lowestFreeDescriptor();
+  ftruncate(outputCapture, 0);
+  ftruncate(errorCapture, 0);
+  lseek(errorCapture, 0, SEEK_SET);
+  lseek(outputCapture, 0, SEEK_SET);
+  dup2(outputCapture, STDOUT_FILENO);
+  dup2(shape.terminal ? terminalSlave : errorCapture, STDERR_FILENO);
+  check::resetCheck();
+  const int exitCode = runOneCheck(static_cast<int>(arguments.size()), argv.data());
+  dup2(savedOutput, STDOUT_FILENO);
+  dup2(savedError, STDERR_FILENO);
+  check::resetCheck();
+
+  // What it left behind.
+  require(exitCode >= 0, "the check ended without its exit code");
+  require(lowestFreeDescriptor() == freeBefore, "a descriptor was left open");
+  require(readFromStart(outputCapture).empty(), "standard output was written");
+  const std::string console = shape.terminal ? readTerminal() : readFromStart(errorCapture);
+
+  const bool resultNamed = shape.parameters == 4 && !shape.noArguments && !fourth.empty();
+  const bool resultInScratch = resultNamed && shape.result == ResultInScratch;
+  std::string result;
+  const bool resultPresent = readWhole(resultPath, result);
+  const bool resultWritten = resultInScratch && exitCode != 5;
+  requireSoundOutcome(exitCode, console, shape.terminal, resultWritten ? &result : nullptr);
+
+  check::fuzz::CheckSetup setup;
+  setup.arguments = arguments;
+  for (int i = 0; i < 3; ++i) {
+    constexpr check::fuzz::FileState states[] = {
+        check::fuzz::FileState::Contents, check::fuzz::FileState::Missing, check::fuzz::FileState::Unreadable,
+        check::fuzz::FileState::ReadError};
+    setup.files[i] = states[shape.files[i]];
+    setup.contents[i] = shape.contents[i];
+  }
+  setup.resultWritable = shape.result == ResultInScratch;
+  setup.terminal = shape.terminal;
+  const check::fuzz::CheckOutcome expected = check::fuzz::expectedOutcome(setup);
+  require(exitCode == expected.exitCode, "the exit code is not the verdict's", std::to_string(exitCode));
+  require(console == expected.console, "the console differs from the verdict's", console);
+  require(resultWritten == expected.resultWritten, "a result file was written, or not, wrongly");
+  if (resultWritten) require(result == expected.result, "the result file differs from the verdict's", result);
+
+  if (exitCode == 5 || !resultInScratch) {
+    // A failed check writes no result file, and leaves one already there alone.
+    require(resultPresent == shape.resultThere, "a result file appeared or vanished", result);
+    if (resultPresent) require(result == earlierResult, "a failed check changed the result file", result);
+  } else {
+    require(resultPresent && result != earlierResult, "the result file was not written");
+  }
+
+  std::set<std::string> left = placed;
+  if (resultWritten) left.insert("res");
+  require(scratchEntries() == left, "files appeared or vanished beside the check's own");
+  for (int i = 0; i < 3; ++i) {
+    const std::string path = scratch + "/" + fileNames[i];
+    if (shape.files[i] == Contents) {
+      std::string after;
+      require(readWhole(path, after) && after == shape.contents[i], "a file changed", fileNames[i]);
+      unlink(path.c_str());
+    } else if (shape.files[i] == Directory) {
+      require(rmdir(path.c_str()) == 0, "a directory was written into", fileNames[i]);
+    }
+  }
+  unlink(resultPath.c_str());
+  return 0;
+}

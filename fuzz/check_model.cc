@@ -1,0 +1,131 @@
+#include "fuzz/check_model.h"
+
+#include <cstddef>
+#include <string_view>
+
+#include "framework/texts.h"
+#include "platform/console.h"
+
+namespace check::fuzz {
+namespace {
+
+constexpr std::size_t limit = 255;
+
+std::string cut(std::string text) {
+  if (text.size() > limit) text.resize(limit);
+  return text;
+}
+
+// A check's settled verdict, before it is reported.
+struct Verdict {
+  int number;
+  std::string description;
+  const char* colour;  // the terminal's sequence for the verdict text
+  std::string comment;
+};
+
+constexpr char red[] = "\x1b[91m";
+
+Verdict failed(std::string comment) {
+  return {5, std::string(texts::verdictCheckFailed), red, cut(std::move(comment))};
+}
+
+// The bytes a stream delivers: up to its end or its first byte 26.
+std::string_view delivered(const std::string& contents) {
+  return std::string_view(contents).substr(0, contents.find('\x1a'));
+}
+
+bool isBlank(char byte) { return byte == '\t' || byte == '\n' || byte == '\r' || byte == ' '; }
+
+Verdict compare(std::string_view output, std::string_view answer) {
+  std::size_t o = 0;
+  std::size_t a = 0;
+  for (;;) {
+    while (a < answer.size() && isBlank(answer[a])) ++a;
+    if (a == answer.size()) break;
+    const char expected = answer[a++];
+    if (o == output.size()) {
+      return {1, std::string(texts::verdictWrongAnswer), red,
+              cut(std::string(texts::endOfFileInstead) + expected)};
+    }
+    const char found = output[o++];
+    if (found != expected) {
+      return {1, std::string(texts::verdictWrongAnswer), red,
+              cut(found + std::string(texts::foundInstead) + expected)};
+    }
+  }
+  while (o < output.size() && isBlank(output[o])) ++o;
+  if (o < output.size()) {
+    return {2, std::string(texts::verdictWrongFormat), "\x1b[96m", std::string(texts::extraOutput)};
+  }
+  return {0, std::string(texts::verdictOk), "\x1b[92m", ""};
+}
+
+// The verdict before the result file is written; `resultName` is set when there is one.
+Verdict settle(const CheckSetup& setup, std::string& resultName) {
+  const std::size_t count = setup.arguments.size() > 1 ? setup.arguments.size() - 1 : 0;
+  if (count != 3 && count != 4) {
+    // The program's path is a string of the usual 255 bytes before its directories go.
+    std::string program = setup.arguments.empty() ? "" : cut(setup.arguments[0].c_str());
+    const std::size_t separator = program.rfind('\\');
+    if (separator != std::string::npos) program.erase(0, separator + 1);
+    return failed(std::string(texts::usageIntro) + "\r\n" + program + std::string(texts::usageParameters));
+  }
+  if (count == 4) resultName = setup.arguments[4];
+  std::string_view streams[3];
+  for (std::size_t i = 0; i < 3; ++i) {
+    const std::string name = cut(setup.arguments[i + 1]);
+    switch (setup.files[i]) {
+      case FileState::Contents:
+        streams[i] = delivered(setup.contents[i]);
+        break;
+      case FileState::Missing:
+      case FileState::Unreadable:
+        if (i == 1) {
+          return {2, std::string(texts::verdictWrongFormat), red,
+                  cut(std::string(texts::missingFile) + name)};
+        }
+        break;
+      case FileState::ReadError:
+        if (i == 1) return failed(std::string(texts::fileReadError));
+        return failed(std::string(texts::fileReadError) + " (" + name + ")");
+    }
+  }
+  return compare(streams[1], streams[2]);
+}
+
+std::string onConsole(std::string_view cp866Text) {
+  std::string utf8;
+  for (const char byte : cp866Text) utf8 += consoleGlyph(static_cast<unsigned char>(byte));
+  return utf8;
+}
+
+}  // namespace
+
+CheckOutcome expectedOutcome(const CheckSetup& setup) {
+  std::string resultName;
+  Verdict verdict = settle(setup, resultName);
+  CheckOutcome outcome;
+  if (verdict.number != 5 && !resultName.empty()) {
+    if (setup.resultWritable) {
+      outcome.resultWritten = true;
+      outcome.result = std::string(texts::resultNumberKey) + std::to_string(verdict.number) + "\r\n" +
+                       std::string(texts::resultDescriptionKey) + verdict.description + "\r\n" +
+                       std::string(texts::checkCommentsKey) + verdict.comment + "\r\n";
+      outcome.exitCode = 0;
+      return outcome;
+    }
+    verdict = failed(std::string(texts::resultFileError) + cut(resultName));
+  }
+  const std::string line = cut(" " + verdict.comment + " \r\n");
+  if (setup.terminal) {
+    outcome.console = verdict.colour + onConsole(verdict.description) + (verdict.number == 5 ? "\a" : "") +
+                      "\x1b[39m" + onConsole(line);
+  } else {
+    outcome.console = onConsole(verdict.description) + onConsole(line);
+  }
+  outcome.exitCode = verdict.number;
+  return outcome;
+}
+
+}  // namespace check::fuzz

@@ -1,0 +1,115 @@
+#include "framework/char_stream.h"
+
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "tests/test_files.h"
+
+namespace check {
+namespace {
+
+using testing::ScratchDirectory;
+using testing::writeFile;
+
+class CharStreamTest : public ::testing::Test {
+ protected:
+  // A stream is large (its buffer is inline), so tests keep theirs on the heap.
+  std::unique_ptr<CharStream> stream = std::make_unique<CharStream>();
+  ScratchDirectory scratch;
+
+  CharStream& openWith(const std::string& contents, StreamRole role = RoleAnswer) {
+    writeFile(scratch.file("f"), contents);
+    stream->open(scratch.file("f").c_str(), role);
+    return *stream;
+  }
+  std::string readAll() {
+    std::string bytes;
+    while (!stream->atEnd()) bytes.push_back(stream->readChar());
+    return bytes;
+  }
+};
+
+TEST_F(CharStreamTest, EmptyFileIsOpenAndAtItsEnd) {
+  openWith("");
+  EXPECT_TRUE(stream->isOpen);
+  EXPECT_TRUE(stream->atEnd());
+  EXPECT_EQ(stream->size, 0);
+}
+
+TEST_F(CharStreamTest, ByteTwentySixEndsTheStream) {
+  openWith("AB\x1a" "CD");
+  EXPECT_EQ(readAll(), "AB");
+  EXPECT_EQ(stream->size, 5);
+}
+
+TEST_F(CharStreamTest, DeliversEveryOtherByteValue) {
+  std::string all;
+  for (int byte = 0; byte < 256; ++byte) {
+    if (byte != 26) all.push_back(static_cast<char>(byte));
+  }
+  openWith(all);
+  EXPECT_EQ(stream->currentChar(), '\0');
+  EXPECT_EQ(readAll(), all);
+}
+
+TEST_F(CharStreamTest, AtEndAfterBlanksSkipsOnlyBlanks) {
+  openWith("\r\n");
+  EXPECT_FALSE(stream->atEnd());
+  EXPECT_TRUE(stream->atEndAfterBlanks());
+
+  openWith("\t\f");
+  EXPECT_FALSE(stream->atEndAfterBlanks());
+  EXPECT_EQ(stream->currentChar(), '\f');
+
+  openWith(" \x1a");
+  EXPECT_TRUE(stream->atEndAfterBlanks());
+}
+
+TEST_F(CharStreamTest, SkipCharsStopsAtTheFirstByteOutsideTheSet) {
+  openWith("aabab-c");
+  stream->skipChars(makeCharSet("ab"));
+  EXPECT_EQ(readAll(), "-c");
+}
+
+TEST_F(CharStreamTest, RefillsOfOneByteDeliverTheSameBytes) {
+  stream->file.readSize = 1;
+  openWith("x y\r\n\x1az");
+  EXPECT_EQ(readAll(), "x y\r\n");
+}
+
+TEST_F(CharStreamTest, MissingInputOrAnswerIsEmpty) {
+  stream->open(scratch.file("absent").c_str(), RoleAnswer);
+  EXPECT_FALSE(stream->isOpen);
+  EXPECT_TRUE(stream->atEnd());
+  EXPECT_EQ(stream->size, 0);
+  stream->close();
+}
+
+TEST_F(CharStreamTest, NeverOpenedStreamClosesSafely) {
+  CharStream& never = *stream;
+  never.close();
+  EXPECT_FALSE(never.isOpen);
+}
+
+using CharStreamDeathTest = CharStreamTest;
+
+TEST_F(CharStreamDeathTest, ReadingPastTheEndFailsTheCheck) {
+  openWith("", RoleAnswer);
+  const std::string name = scratch.file("f");
+  EXPECT_EXIT(stream->readChar(), ::testing::ExitedWithCode(5),
+              "^ОШИБКА Чтение после конца файла \\(" + name + "\\) \r\n$");
+  openWith("", RoleOutput);
+  EXPECT_EXIT(stream->currentChar(), ::testing::ExitedWithCode(5),
+              "^ОШИБКА Чтение после конца файла \r\n$");
+}
+
+TEST_F(CharStreamDeathTest, MissingOutputIsTheContestantsFault) {
+  const std::string name = scratch.file("absent");
+  EXPECT_EXIT(stream->open(name.c_str(), RoleOutput), ::testing::ExitedWithCode(2),
+              "^PE Неверный формат вывода Отсутствует файл " + name + " \r\n$");
+}
+
+}  // namespace
+}  // namespace check

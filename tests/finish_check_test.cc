@@ -1,0 +1,115 @@
+// Every way a check can finish, through a body that asks for each result number.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/run_program.h"
+#include "tests/test_files.h"
+
+namespace check::testing {
+namespace {
+
+struct FinishCase {
+  const char* name;
+  std::string request;  // result number, space, comment
+  std::string output;   // what is left in the output
+  int exitCode;
+  std::string console;
+  int resultFileExitCode;   // with a result file named
+  std::string resultFile;   // its contents in UTF-8; empty: none is written
+};
+
+void PrintTo(const FinishCase& c, std::ostream* stream) { *stream << c.name; }
+std::string caseName(const ::testing::TestParamInfo<FinishCase>& info) { return info.param.name; }
+
+class FinishCheck : public ::testing::TestWithParam<FinishCase> {};
+
+ProgramRun finish(const ScratchDirectory& scratch, const FinishCase& c, bool withResultFile) {
+  writeFile(scratch.file("in"), c.request);
+  writeFile(scratch.file("out"), c.output);
+  std::vector<std::string> arguments = {"finish", "in", "out", "ans"};
+  if (withResultFile) arguments.push_back("res");
+  return runProgram({FINISH_DRIVER, arguments, scratch.path(), {}});
+}
+
+TEST_P(FinishCheck, OnTheConsole) {
+  const FinishCase& c = GetParam();
+  ScratchDirectory scratch;
+  const ProgramRun run = finish(scratch, c, false);
+  EXPECT_EQ(run.exitCode, c.exitCode);
+  EXPECT_EQ(run.standardError, c.console);
+  EXPECT_EQ(run.standardOutput, "");
+}
+
+TEST_P(FinishCheck, WithAResultFile) {
+  const FinishCase& c = GetParam();
+  ScratchDirectory scratch;
+  writeFile(scratch.file("res"), "earlier");
+  const ProgramRun run = finish(scratch, c, true);
+  EXPECT_EQ(run.exitCode, c.resultFileExitCode);
+  EXPECT_EQ(run.standardOutput, "");
+  std::string result;
+  ASSERT_TRUE(readFile(scratch.file("res"), result));
+  if (c.resultFile.empty()) {
+    // A failed check goes to the console and leaves the result file as it was.
+    EXPECT_EQ(run.standardError, c.console);
+    EXPECT_EQ(result, "earlier");
+  } else {
+    EXPECT_EQ(run.standardError, "");
+    EXPECT_EQ(result, toCp866(c.resultFile));
+  }
+}
+
+std::string resultFile(const std::string& number, const std::string& description,
+                       const std::string& comment) {
+  return ".Result Number = " + number + "\r\n.Result Description = " + description +
+         "\r\n.Check Comments = " + comment + "\r\n";
+}
+
+const std::string partial = " Частично верный ответ";
+const std::string badNumber = "ОШИБКА Неверный код результата проверки \r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    ResultNumbers, FinishCheck,
+    ::testing::Values(
+        FinishCase{"Ok", "0 ignored", " \t\r\n", 0, "ok ignored \r\n", 0,
+                   resultFile("0", "ok", "ignored")},
+        FinishCase{"OkWithOutputLeft", "0 dropped", "\n x", 2,
+                   "PE Неверный формат вывода Лишняя информация в выходном файле \r\n", 0,
+                   resultFile("2", "PE Неверный формат вывода", "Лишняя информация в выходном файле")},
+        FinishCase{"WrongAnswer", "1 a", "x", 1, "WA Неверный ответ a \r\n", 0,
+                   resultFile("1", "WA Неверный ответ", "a")},
+        FinishCase{"WrongFormat", "2 b", "x", 2, "PE Неверный формат вывода b \r\n", 0,
+                   resultFile("2", "PE Неверный формат вывода", "b")},
+        FinishCase{"Three", "3 dropped", "", 5, badNumber, 5, ""},
+        FinishCase{"Four", "4 dropped", "", 5, badNumber, 5, ""},
+        FinishCase{"CheckFailed", "5 why", "", 5, "ОШИБКА why \r\n", 5, ""},
+        FinishCase{"PartialGradeZero", "6 c", "x", 6, "PC" + partial + " c \r\n", 0,
+                   resultFile("6", "PC" + partial, "c")},
+        FinishCase{"PartialGradeOne", "7 ", "x", 7, "PC1" + partial + "  \r\n", 0,
+                   resultFile("7", "PC1" + partial, "")},
+        FinishCase{"LargestGrade", "127 ", "", 127, "PC121" + partial + "  \r\n", 0,
+                   resultFile("127", "PC121" + partial, "")},
+        FinishCase{"NegativeGrade", "-1 ", "", 255, "PC-7" + partial + "  \r\n", 0,
+                   resultFile("-1", "PC-7" + partial, "")},
+        FinishCase{"SmallestGrade", "-128 ", "", 128, "PC-134" + partial + "  \r\n", 0,
+                   resultFile("-128", "PC-134" + partial, "")}),
+    caseName);
+
+TEST(FinishCheckComment, LongCommentKeepsItsFirst255Bytes) {
+  ScratchDirectory scratch;
+  const FinishCase c{"Long", "1 " + std::string(300, 'c'), "", 1, "", 0, ""};
+  ProgramRun run = finish(scratch, c, false);
+  // The console line is a space and 254 bytes of the comment: no room is left for
+  // the trailing space and line end.
+  EXPECT_EQ(run.standardError, "WA Неверный ответ " + std::string(254, 'c'));
+
+  run = finish(scratch, c, true);
+  std::string result;
+  ASSERT_TRUE(readFile(scratch.file("res"), result));
+  EXPECT_EQ(result, toCp866(resultFile("1", "WA Неверный ответ", std::string(255, 'c'))));
+}
+
+}  // namespace
+}  // namespace check::testing

@@ -1,0 +1,79 @@
+#!/bin/bash
+# Builds the Debian package from the build tree and checks its metadata and file
+# list, then runs the program and reads the manual page as the package ships them.
+#
+# usage: package_test.sh BUILD-DIR PACKAGE-NAME VERSION MAINTAINER LIBDIR BUILD-TYPE
+set -eu
+build_dir=$1 package=$2 version=$3 maintainer=$4 libdir=$5 build_type=$6
+. "$(dirname "$0")/lib.sh"
+need cpack cmake
+need dpkg-deb dpkg
+need dpkg-shlibdeps dpkg-dev
+need man man-db
+
+quietly "cpack" cpack --config "$build_dir/CPackConfig.cmake" -B "$work"
+deb=$work/${package}_${version}_$(dpkg --print-architecture).deb
+[ -f "$deb" ] || { ls "$work" >&2; fail "no $deb"; finish; }
+
+field() { dpkg-deb --field "$deb" "$1"; }
+[ "$(field Package)" = "$package" ] || fail "Package: $(field Package)"
+[ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
+[ "$(field Maintainer)" = "$maintainer" ] || fail "Maintainer: $(field Maintainer)"
+[ "$(field Section)" = utils ] || fail "Section: $(field Section)"
+# A release program is linked statically and needs no shared library; the program of
+# any other build needs the C library.
+if [ "$build_type" = Release ]; then
+  [ -z "$(field Depends)" ] || fail "Depends of a static program: $(field Depends)"
+else
+  field Depends | grep -q 'libc6 (>= ' || fail "Depends lacks libc6: $(field Depends)"
+fi
+field Description | head -n 1 | grep -qx 'answer checker for programming-contest judges' ||
+  fail "Description: $(field Description)"
+[ "$(field Description | wc -l)" -gt 1 ] || fail "Description has no long text"
+
+# Files only, each named once; the CMake targets file carries the build type.
+config=$(printf '%s' "${build_type:-noconfig}" | tr '[:upper:]' '[:lower:]')
+files=$(dpkg-deb --contents "$deb" | grep -v '^d' | awk '{print $6}' | sort)
+expected="./usr/bin/check
+./usr/include/check/framework/byte_string.h
+./usr/include/check/framework/char_stream.h
+./usr/include/check/framework/check.h
+./usr/include/check/framework/cp866.h
+./usr/include/check/framework/finish_check.h
+./usr/include/check/framework/result_number.h
+./usr/include/check/framework/run_check.h
+./usr/$libdir/cmake/CheckFramework/CheckFrameworkConfig.cmake
+./usr/$libdir/cmake/CheckFramework/CheckFrameworkConfigVersion.cmake
+./usr/$libdir/cmake/CheckFramework/CheckFrameworkTargets-$config.cmake
+./usr/$libdir/cmake/CheckFramework/CheckFrameworkTargets.cmake
+./usr/$libdir/libcheck_framework.a
+./usr/share/doc/$package/copyright
+./usr/share/doc/$package/custom-checkers.md
+./usr/share/doc/$package/examples/partial-grades/CMakeLists.txt
+./usr/share/doc/$package/examples/partial-grades/README.md
+./usr/share/doc/$package/examples/partial-grades/partial_grades.cc
+./usr/share/doc/$package/examples/partial-grades/sample/answer.txt
+./usr/share/doc/$package/examples/partial-grades/sample/input.txt
+./usr/share/doc/$package/examples/partial-grades/sample/output.txt
+./usr/share/man/man1/check.1"
+expected=$(printf '%s\n' "$expected" | sort)
+if [ "$files" != "$expected" ]; then
+  fail "the package's files differ from the expected ones"
+  diff <(printf '%s\n' "$expected") <(printf '%s\n' "$files") >&2 || true
+fi
+
+# What the package holds runs and reads as installed.
+root=$work/root
+dpkg-deb --extract "$deb" "$root"
+printf '42\r\n' >"$work/ans"
+printf '43' >"$work/out"
+actual=0
+"$root/usr/bin/check" "$work/ans" "$work/out" "$work/ans" 2>"$work/stderr" || actual=$?
+[ "$actual" = 1 ] || fail "packaged check: exit code $actual, expected 1"
+same_bytes "packaged check: standard error" "$work/stderr" $'WA Неверный ответ 3 вместо 2 \r\n'
+LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/usr/share/man/man1/check.1" \
+  >"$work/page" 2>"$work/man-warnings" || fail "packaged manual page does not render"
+[ ! -s "$work/man-warnings" ] || fail "packaged manual page: $(cat "$work/man-warnings")"
+grep -q "check $version" "$work/page" || fail "packaged manual page lacks version $version"
+
+finish
