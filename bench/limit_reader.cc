@@ -1,9 +1,10 @@
 // The practical limit for comparing two files: read both in 1 MiB blocks and memcmp
 // them, nothing else. Exit status 0 when they are equal, 1 when they differ, 2 when
 // one cannot be opened. It reads both files to their ends, whatever it finds.
-#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
+
+#include <cstring>
 
 namespace {
 

@@ -11,7 +11,8 @@ namespace check {
 void compareCharacters() {
   while (!answerStream.atEndAfterBlanks()) {
     // As many characters as both buffers hold are matched in one step.
-    const SpanMatch matched = matchSpans(answerStream.bufferedBytes(), outputStream.bufferedBytes());
+    const SpanMatch matched =
+        matchSpans(answerStream.bufferedBytes(), outputStream.bufferedBytes());
     if (matched.answerBytes != 0) {
       answerStream.skipBuffered(matched.answerBytes);
       outputStream.skipBuffered(matched.outputBytes);

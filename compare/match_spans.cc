@@ -41,8 +41,7 @@ SpanMatch matchSpans(std::string_view answer, std::string_view output) {
         continue;
       }
       if (packedBlocks != nullptr) {
-        const SpanMatch packed =
-            packedBlocks(after(answer, answerUsed), after(output, outputUsed));
+        const SpanMatch packed = packedBlocks(after(answer, answerUsed), after(output, outputUsed));
         if (packed.answerBytes != 0) {
           answerUsed += packed.answerBytes;
           outputUsed += packed.outputBytes;

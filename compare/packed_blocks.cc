@@ -2,11 +2,11 @@
 
 #if defined(__x86_64__) && defined(__SSE2__)
 
-#include <array>
-#include <cstdint>
-
 #include <emmintrin.h>
 #include <tmmintrin.h>
+
+#include <array>
+#include <cstdint>
 
 #include "framework/byte_blocks.h"
 #include "framework/char_stream.h"
@@ -39,7 +39,8 @@ constexpr PackTables makePackTables() {
     for (unsigned before = 0; before <= 8; ++before) {
       unsigned lane = before;
       for (std::uint8_t byte = 0; byte < 8; ++byte) {
-        if ((mask >> byte & 1) == 0) tables.high[before][mask][lane++] = static_cast<std::uint8_t>(8 + byte);
+        if ((mask >> byte & 1) == 0)
+          tables.high[before][mask][lane++] = static_cast<std::uint8_t>(8 + byte);
       }
     }
   }
@@ -79,8 +80,8 @@ __attribute__((target("ssse3"))) SpanMatch packedBlocks(std::string_view answer,
       const std::uint32_t high = blanks >> 8;
       const std::uint32_t keptLow = packTables.kept[low];
       const std::uint32_t count = keptLow + packTables.kept[high];
-      const __m128i control =
-          _mm_or_si128(load(packTables.low[low].data()), load(packTables.high[keptLow][high].data()));
+      const __m128i control = _mm_or_si128(load(packTables.low[low].data()),
+                                           load(packTables.high[keptLow][high].data()));
       const __m128i packed = _mm_shuffle_epi8(bytes, control);
       const auto same = static_cast<std::uint32_t>(
           _mm_movemask_epi8(_mm_cmpeq_epi8(packed, load(expected + produced))));

@@ -1,9 +1,9 @@
 // The stream's bulk operations over its buffer: the buffered bytes, advancing within
 // them, and skipping runs of a set across refills.
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "framework/char_stream.h"
 #include "tests/test_files.h"
@@ -41,8 +41,12 @@ TEST_F(CharStreamBuffer, BufferedBytesBeginWithTheLookahead) {
 }
 
 TEST_F(CharStreamBuffer, AdvancingOntoAByteTwentySixEndsTheStream) {
-  openWith("ab\x1a" "cd", 0);
-  EXPECT_EQ(stream->bufferedBytes(), std::string("ab\x1a" "cd"));
+  openWith(
+      "ab\x1a"
+      "cd",
+      0);
+  EXPECT_EQ(stream->bufferedBytes(), std::string("ab\x1a"
+                                                 "cd"));
   stream->skipBuffered(2);
   EXPECT_TRUE(stream->atEnd());
 }
@@ -59,7 +63,10 @@ TEST_F(CharStreamBuffer, SkipCharsCrossesRefillsAndStopsAtTheEnd) {
     stream->skipChars(makeCharSet("ab"));
     EXPECT_EQ(readAll(), "-ab");
     // A byte 26 ends the stream even when the set holds it.
-    openWith("ababab\x1a" "ab-", refill);
+    openWith(
+        "ababab\x1a"
+        "ab-",
+        refill);
     stream->skipChars(makeCharSet("ab\x1a"));
     EXPECT_TRUE(stream->atEnd());
   }
@@ -73,7 +80,10 @@ TEST_F(CharStreamBuffer, BlanksAreSkippedBlockByBlockAcrossRefills) {
     EXPECT_FALSE(stream->atEndAfterBlanks());
     EXPECT_EQ(stream->readChar(), '\f');
     EXPECT_TRUE(stream->atEndAfterBlanks());
-    openWith(blanks + "\x1a" "x", refill);
+    openWith(blanks +
+                 "\x1a"
+                 "x",
+             refill);
     EXPECT_TRUE(stream->atEndAfterBlanks());
   }
 }

@@ -2,10 +2,10 @@
 // a difference or the end of a file exactly on an edge, just before it and across it.
 // The verdicts must be those of a comparison one character at a time, whatever the
 // refill size.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "framework/char_stream.h"
 #include "tests/compare_run.h"
@@ -39,10 +39,14 @@ std::vector<Case> casesAt(std::size_t at) {
   wrong[at] = '#';
   const std::string found = cp866(" вместо ") + expected;  // after the character found
   return {
-      {"AnswerBlankRunAcross", text, head.substr(0, at - 1) + " \r\n\t" + text.substr(at - 1), 0, ""},
+      {"AnswerBlankRunAcross", text, head.substr(0, at - 1) + " \r\n\t" + text.substr(at - 1), 0,
+       ""},
       {"AnswerBlankAt", text, head + "\n" + text.substr(at), 0, ""},
       {"AnswerBlanksBeforeEnd", head, head + std::string(300, ' '), 0, ""},
-      {"AnswerEndsAt", head + "\x1a" "#", head + "\x1a" + text.substr(at), 0, ""},
+      {"AnswerEndsAt",
+       head + "\x1a"
+              "#",
+       head + "\x1a" + text.substr(at), 0, ""},
       {"AnswerEndsThenExtraOutput", text, head + "\x1a" + text.substr(at), 2, extra},
       {"AnswerFileEndsAt", text, head, 2, extra},
       {"DifferenceAt", wrong, text, 1, std::string("#").append(found)},
@@ -53,7 +57,10 @@ std::vector<Case> casesAt(std::size_t at) {
       {"OutputByteTwentySixAt", head + "\x1a" + text.substr(at), text, 1, endInstead + expected},
       {"OutputTrailingBlanksAcross", head + std::string(300, '\n'), head, 0, ""},
       {"OutputTrailingBlanksThenMore", head + std::string(300, '\t') + "x", head, 2, extra},
-      {"OutputTrailingByteTwentySix", head + "  \x1a" "x", head, 0, ""},
+      {"OutputTrailingByteTwentySix",
+       head + "  \x1a"
+              "x",
+       head, 0, ""},
   };
 }
 
@@ -66,7 +73,8 @@ TEST_P(CompareAtBufferEdges, GivesTheVerdictOfOneByOne) {
     if (at == 0) continue;
     for (const Case& c : casesAt(at)) {
       SCOPED_TRACE(c.name + " at byte " + std::to_string(at));
-      EXPECT_EQ(resultOfComparison(c.output, c.answer, refill), expectedResult(c.resultNumber, c.comment));
+      EXPECT_EQ(resultOfComparison(c.output, c.answer, refill),
+                expectedResult(c.resultNumber, c.comment));
     }
   }
 }

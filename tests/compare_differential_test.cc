@@ -1,11 +1,11 @@
 // Many small random checks, each run through the checker (at a random refill size,
 // so that buffer edges fall everywhere) and through a plain model of the comparison
 // written here one character at a time: the verdicts and comments must agree.
+#include <gtest/gtest.h>
+
 #include <array>
 #include <random>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "tests/compare_run.h"
 
@@ -25,7 +25,8 @@ std::string modelResult(std::string output, std::string answer) {
     if (isBlank(expected)) continue;
     if (o == output.size()) return expectedResult(1, cp866("Конец файла вместо ") + expected);
     const char found = output[o++];
-    if (found != expected) return expectedResult(1, std::string(1, found).append(cp866(" вместо ")) + expected);
+    if (found != expected)
+      return expectedResult(1, std::string(1, found).append(cp866(" вместо ")) + expected);
   }
   while (o < output.size() && isBlank(output[o])) ++o;
   if (o < output.size()) return expectedResult(2, cp866("Лишняя информация в выходном файле"));
@@ -68,13 +69,26 @@ class RandomCases {
     }
     const std::size_t at = below(text.size() + 1);
     switch (below(9)) {
-      case 0: if (at < text.size()) text[at] = character(0.2); break;
-      case 1: text.resize(at); break;
-      case 2: text.insert(at, 1, character(1.0)); break;
-      case 3: text.insert(at, 1, '\x1a'); break;
-      case 4: text += std::string(below(200), ' ') + (chance(0.5) ? "\n" : "x"); break;
-      case 5: text += character(0.0); break;
-      default: break;
+      case 0:
+        if (at < text.size()) text[at] = character(0.2);
+        break;
+      case 1:
+        text.resize(at);
+        break;
+      case 2:
+        text.insert(at, 1, character(1.0));
+        break;
+      case 3:
+        text.insert(at, 1, '\x1a');
+        break;
+      case 4:
+        text += std::string(below(200), ' ') + (chance(0.5) ? "\n" : "x");
+        break;
+      case 5:
+        text += character(0.0);
+        break;
+      default:
+        break;
     }
     return text;
   }
@@ -84,7 +98,8 @@ class RandomCases {
 };
 
 TEST(CompareDifferential, AgreesWithTheModelOnRandomCases) {
-  constexpr std::size_t refillSizes[] = {0, 1, 2, 3, 7, 16, 63, 64, 65, 66, 100, 127, 128, 129, 200, 1000};
+  constexpr std::size_t refillSizes[] = {0,  1,  2,   3,   7,   16,  63,  64,
+                                         65, 66, 100, 127, 128, 129, 200, 1000};
   RandomCases random(20261222);
   for (int i = 0; i < 1500; ++i) {
     const std::string answer = random.answer();

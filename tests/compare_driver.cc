@@ -12,7 +12,8 @@
 int main(int argc, char** argv) {
   if (argc < 2) return 100;
   const auto refillSize = static_cast<std::size_t>(std::strtoul(argv[1], nullptr, 10));
-  for (check::CharStream* stream : {&check::inputStream, &check::outputStream, &check::answerStream}) {
+  for (check::CharStream* stream :
+       {&check::inputStream, &check::outputStream, &check::answerStream}) {
     stream->file.readSize = refillSize;
   }
   argv[1] = argv[0];

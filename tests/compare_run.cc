@@ -13,11 +13,11 @@ std::string resultOfComparison(const std::string& output, const std::string& ans
   writeFile(scratch.file("in"), "1\n");
   writeFile(scratch.file("out"), output);
   writeFile(scratch.file("ans"), answer);
-  const ProgramRun run = runProgram(
-      {COMPARE_DRIVER,
-       {COMPARE_DRIVER, std::to_string(refillSize), "in", "out", "ans", "res"},
-       scratch.path(),
-       {}});
+  const ProgramRun run =
+      runProgram({COMPARE_DRIVER,
+                  {COMPARE_DRIVER, std::to_string(refillSize), "in", "out", "ans", "res"},
+                  scratch.path(),
+                  {}});
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.standardError, "");
   std::string result;
@@ -29,8 +29,9 @@ std::string cp866(const std::string& utf8) { return toCp866(utf8); }
 
 std::string expectedResult(int resultNumber, const std::string& comment) {
   const char* const descriptions[] = {"ok", "WA Неверный ответ", "PE Неверный формат вывода"};
-  return ".Result Number = " + std::to_string(resultNumber) + "\r\n.Result Description = " +
-         cp866(descriptions[resultNumber]) + "\r\n.Check Comments = " + comment + "\r\n";
+  return ".Result Number = " + std::to_string(resultNumber) +
+         "\r\n.Result Description = " + cp866(descriptions[resultNumber]) +
+         "\r\n.Check Comments = " + comment + "\r\n";
 }
 
 }  // namespace check::testing
