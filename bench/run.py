@@ -8,7 +8,7 @@ programs taking turns. The table gives median wall times, throughput (bytes of o
 plus answer per second), peak resident memory and the ratios. The directory is removed
 at the end, also after an error or Ctrl-C.
 
-    python3 bench/run.py --program build/check [--size 1G] [--runs 5] [--calls 2000]
+    python3 bench/run.py --program build/check [--size 1G] [--runs 7] [--calls 2000]
 """
 
 import argparse
@@ -208,7 +208,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--program", required=True, help="the checker to measure")
     parser.add_argument("--size", default="1G", help="bytes per file (K, M, G suffixes)")
-    parser.add_argument("--runs", type=int, default=5, help="timed runs per program")
+    parser.add_argument("--runs", type=int, default=7, help="timed runs per program")
     parser.add_argument("--calls", type=int, default=2000, help="calls per run in W5")
     parser.add_argument("--compiler", default=os.environ.get("CXX", "c++"),
                         help="compiler for the limit reader")
@@ -324,6 +324,9 @@ def print_table(rows, small_peaks, size, arguments):
             check_peak, small_peaks[key], format_seconds(cmp_time), to_cmp,
             format_seconds(limit_time), to_limit, ", ".join(verdicts)))
     print()
+    print("For scale, the limit reader's time over cmp's: %s." % ", ".join(
+        "%.2f on %s" % (rows[key][2]["limit"][0] / rows[key][2]["cmp"][0], key)
+        for key in ("W1", "W4")))
     if failures:
         print("Targets missed in: %s" % ", ".join(sorted(set(failures))))
     else:
