@@ -14,6 +14,7 @@
 namespace check {
 
 /// The Unicode code point of each byte 0x80-0xFF of code page 866, in byte order.
+// clang-format off
 inline constexpr std::array<char32_t, 128> cp866HighCodePoints = {
     0x0410, 0x0411, 0x0412, 0x0413, 0x0414, 0x0415, 0x0416, 0x0417,
     0x0418, 0x0419, 0x041A, 0x041B, 0x041C, 0x041D, 0x041E, 0x041F,
@@ -32,6 +33,7 @@ inline constexpr std::array<char32_t, 128> cp866HighCodePoints = {
     0x0401, 0x0451, 0x0404, 0x0454, 0x0407, 0x0457, 0x040E, 0x045E,
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x2116, 0x00A4, 0x25A0, 0x00A0,
 };
+// clang-format on
 
 /// A text encoded in code page 866 at compile time; `N` bounds its length.
 template <std::size_t N>

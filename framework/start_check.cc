@@ -19,8 +19,8 @@ void startCheck() {
     std::string_view program = path;
     const std::size_t separator = program.rfind('\\');
     if (separator != std::string_view::npos) program.remove_prefix(separator + 1);
-    finishCheck(ResultCheckFailed, ByteString(texts::usageIntro) + "\r\n" + program +
-                                       texts::usageParameters);
+    finishCheck(ResultCheckFailed,
+                ByteString(texts::usageIntro) + "\r\n" + program + texts::usageParameters);
   }
   if (count == 4) {
     resultFilePath = parameter(4);

@@ -102,7 +102,6 @@ void require(bool condition, std::string_view what, std::string_view detail = {}
   if (!condition) fail(what, detail);
 }
 
-
 void setUp() {
   reportDescriptor = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 10);
   // Sanitizer reports must reach the real standard error even while a check has it.
@@ -123,7 +122,8 @@ void setUp() {
   tcsetattr(terminalSlave, TCSANOW, &mode);
 
   const char* temporary = std::getenv("TMPDIR");
-  std::string pattern = std::string(temporary != nullptr ? temporary : "/tmp") + "/check-fuzz-XXXXXX";
+  std::string pattern =
+      std::string(temporary != nullptr ? temporary : "/tmp") + "/check-fuzz-XXXXXX";
   require(mkdtemp(pattern.data()) != nullptr, "cannot make a scratch directory");
   scratch = pattern;
   std::atexit(removeScratch);
@@ -170,7 +170,8 @@ Shape parse(const std::uint8_t* data, std::size_t size) {
 
   std::string_view rest;
   if (size > 3) rest = {reinterpret_cast<const char*>(data + 3), size - 3};
-  std::string* segments[4] = {&shape.program, &shape.contents[0], &shape.contents[1], &shape.contents[2]};
+  std::string* segments[4] = {&shape.program, &shape.contents[0], &shape.contents[1],
+                              &shape.contents[2]};
   for (std::string* segment : segments) {
     const std::size_t end = rest.find(separator);
     *segment = std::string(rest.substr(0, end));
@@ -278,9 +279,10 @@ bool plainText(std::string_view text) {
 
 // What every finished check must meet, whatever its files held: a verdict that the
 // exit code, the console and the result file agree on, in bytes that are safe to show.
-void requireSoundOutcome(int exitCode, std::string_view console, bool terminal, const std::string* result) {
-  require(exitCode == 0 || exitCode == 1 || exitCode == 2 || exitCode == 5, "not a verdict's exit code",
-          std::to_string(exitCode));
+void requireSoundOutcome(int exitCode, std::string_view console, bool terminal,
+                         const std::string* result) {
+  require(exitCode == 0 || exitCode == 1 || exitCode == 2 || exitCode == 5,
+          "not a verdict's exit code", std::to_string(exitCode));
   if (console.empty()) {
     require(result != nullptr && exitCode == 0, "a check ended without any report");
   } else {
@@ -303,12 +305,14 @@ void requireSoundOutcome(int exitCode, std::string_view console, bool terminal, 
     require(shown != nullptr, "the console shows no verdict", console);
     rest.remove_prefix(shown->text.size());
     const bool checkFailed = shown->exitCode == 5;
-    require(exitCode == (result != nullptr ? 0 : shown->exitCode), "the verdict and the exit code disagree",
+    require(exitCode == (result != nullptr ? 0 : shown->exitCode),
+            "the verdict and the exit code disagree", console);
+    require(result == nullptr || checkFailed, "a result file was written and the console spoke",
             console);
-    require(result == nullptr || checkFailed, "a result file was written and the console spoke", console);
     if (terminal) {
       if (checkFailed) {
-        require(startsWith(rest, "\a"), "a failed check's verdict is not followed by the bell", console);
+        require(startsWith(rest, "\a"), "a failed check's verdict is not followed by the bell",
+                console);
         rest.remove_prefix(1);
       }
       require(startsWith(rest, normalColour), "the comment is not in the normal colour", console);
@@ -329,7 +333,8 @@ void requireSoundOutcome(int exitCode, std::string_view console, bool terminal, 
     text.remove_prefix(numberEnd + 2);
     require(startsWith(text, ".Result Description = "), "no result description line", *result);
     text.remove_prefix(22);
-    const std::string_view descriptions[] = {check::texts::verdictOk, check::texts::verdictWrongAnswer,
+    const std::string_view descriptions[] = {check::texts::verdictOk,
+                                             check::texts::verdictWrongAnswer,
                                              check::texts::verdictWrongFormat};
     const std::string_view description = descriptions[number[0] - '0'];
     require(startsWith(text, description) && text.substr(description.size(), 2) == "\r\n",
@@ -442,23 +447,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   setup.arguments = arguments;
   for (int i = 0; i < 3; ++i) {
     constexpr check::fuzz::FileState states[] = {
-        check::fuzz::FileState::Contents, check::fuzz::FileState::Missing, check::fuzz::FileState::Unreadable,
-        check::fuzz::FileState::ReadError};
+        check::fuzz::FileState::Contents, check::fuzz::FileState::Missing,
+        check::fuzz::FileState::Unreadable, check::fuzz::FileState::ReadError};
     setup.files[i] = states[shape.files[i]];
     setup.contents[i] = shape.contents[i];
   }
   setup.resultWritable = shape.result == ResultInScratch;
   setup.terminal = shape.terminal;
   const check::fuzz::CheckOutcome expected = check::fuzz::expectedOutcome(setup);
-  require(exitCode == expected.exitCode, "the exit code is not the verdict's", std::to_string(exitCode));
+  require(exitCode == expected.exitCode, "the exit code is not the verdict's",
+          std::to_string(exitCode));
   require(console == expected.console, "the console differs from the verdict's", console);
   require(resultWritten == expected.resultWritten, "a result file was written, or not, wrongly");
-  if (resultWritten) require(result == expected.result, "the result file differs from the verdict's", result);
+  if (resultWritten)
+    require(result == expected.result, "the result file differs from the verdict's", result);
 
   if (exitCode == 5 || !resultInScratch) {
     // A failed check writes no result file, and leaves one already there alone.
     require(resultPresent == shape.resultThere, "a result file appeared or vanished", result);
-    if (resultPresent) require(result == earlierResult, "a failed check changed the result file", result);
+    if (resultPresent)
+      require(result == earlierResult, "a failed check changed the result file", result);
   } else {
     require(resultPresent && result != earlierResult, "the result file was not written");
   }

@@ -69,7 +69,8 @@ Verdict settle(const CheckSetup& setup, std::string& resultName) {
     std::string program = setup.arguments.empty() ? "" : cut(setup.arguments[0].c_str());
     const std::size_t separator = program.rfind('\\');
     if (separator != std::string::npos) program.erase(0, separator + 1);
-    return failed(std::string(texts::usageIntro) + "\r\n" + program + std::string(texts::usageParameters));
+    return failed(std::string(texts::usageIntro) + "\r\n" + program +
+                  std::string(texts::usageParameters));
   }
   if (count == 4) resultName = setup.arguments[4];
   std::string_view streams[3];
@@ -109,9 +110,9 @@ CheckOutcome expectedOutcome(const CheckSetup& setup) {
   if (verdict.number != 5 && !resultName.empty()) {
     if (setup.resultWritable) {
       outcome.resultWritten = true;
-      outcome.result = std::string(texts::resultNumberKey) + std::to_string(verdict.number) + "\r\n" +
-                       std::string(texts::resultDescriptionKey) + verdict.description + "\r\n" +
-                       std::string(texts::checkCommentsKey) + verdict.comment + "\r\n";
+      outcome.result = std::string(texts::resultNumberKey) + std::to_string(verdict.number) +
+                       "\r\n" + std::string(texts::resultDescriptionKey) + verdict.description +
+                       "\r\n" + std::string(texts::checkCommentsKey) + verdict.comment + "\r\n";
       outcome.exitCode = 0;
       return outcome;
     }
@@ -119,8 +120,8 @@ CheckOutcome expectedOutcome(const CheckSetup& setup) {
   }
   const std::string line = cut(" " + verdict.comment + " \r\n");
   if (setup.terminal) {
-    outcome.console = verdict.colour + onConsole(verdict.description) + (verdict.number == 5 ? "\a" : "") +
-                      "\x1b[39m" + onConsole(line);
+    outcome.console = verdict.colour + onConsole(verdict.description) +
+                      (verdict.number == 5 ? "\a" : "") + "\x1b[39m" + onConsole(line);
   } else {
     outcome.console = onConsole(verdict.description) + onConsole(line);
   }

@@ -1,9 +1,10 @@
 #include "platform/console.h"
 
+#include <unistd.h>
+
 #include <array>
 #include <csignal>
 #include <cstddef>
-#include <unistd.h>
 
 #include "framework/cp866.h"
 #include "platform/files.h"
@@ -13,12 +14,14 @@ namespace {
 
 // The code-page glyphs shown for control bytes 0x00-0x1F (line feed and carriage
 // return are never looked up here) and for 0x7F.
+// clang-format off
 constexpr std::array<char32_t, 32> controlGlyphs = {
     0x2400, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
     0x25D8, 0x25CB, 0x000A, 0x2642, 0x2640, 0x000D, 0x266B, 0x263C,
     0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8,
     0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC,
 };
+// clang-format on
 constexpr char32_t deleteGlyph = 0x2302;
 
 struct Utf8Glyph {

@@ -1,9 +1,8 @@
-#include "framework/byte_string.h"
+#include <gtest/gtest.h>
 
 #include <string>
 
-#include <gtest/gtest.h>
-
+#include "framework/byte_string.h"
 #include "framework/cp866.h"
 
 namespace check {

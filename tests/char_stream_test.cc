@@ -1,10 +1,9 @@
-#include "framework/char_stream.h"
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-#include <gtest/gtest.h>
-
+#include "framework/char_stream.h"
 #include "tests/test_files.h"
 
 namespace check {
@@ -39,7 +38,9 @@ TEST_F(CharStreamTest, EmptyFileIsOpenAndAtItsEnd) {
 }
 
 TEST_F(CharStreamTest, ByteTwentySixEndsTheStream) {
-  openWith("AB\x1a" "CD");
+  openWith(
+      "AB\x1a"
+      "CD");
   EXPECT_EQ(readAll(), "AB");
   EXPECT_EQ(stream->size, 5);
 }

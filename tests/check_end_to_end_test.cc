@@ -1,11 +1,11 @@
 // The built checker, run as a judge runs it: files in; exit code, console bytes,
 // standard output and result file out.
-#include <string>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
-#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 #include "tests/run_program.h"
 #include "tests/test_files.h"
@@ -21,10 +21,10 @@ struct EndToEndCase {
   std::string input;
   std::string output;
   std::string answer;
-  bool resultFile;           // a fourth parameter "res"
+  bool resultFile;  // a fourth parameter "res"
   int exitCode;
-  std::string console;       // standard error, UTF-8
-  std::string result;        // the result file in UTF-8; empty: none is written
+  std::string console;  // standard error, UTF-8
+  std::string result;   // the result file in UTF-8; empty: none is written
 };
 
 void placeFile(const ScratchDirectory& scratch, const char* name, const std::string& contents) {
@@ -89,7 +89,10 @@ INSTANTIATE_TEST_SUITE_P(
                      "WA Неверный ответ   вместо 4 \r\n", ""},
         EndToEndCase{"ExtraOutput", "", "42 7", "42", false, 2, extraLine, ""},
         EndToEndCase{"ByteTwentySixEndsOutput", "", "42\x1a junk", "42", false, 0, okLine, ""},
-        EndToEndCase{"ByteTwentySixEndsAnswer", "", "4", "4\x1a" "2", false, 0, okLine, ""},
+        EndToEndCase{"ByteTwentySixEndsAnswer", "", "4",
+                     "4\x1a"
+                     "2",
+                     false, 0, okLine, ""},
         EndToEndCase{"ByteTwentySixIsNotBlank", "", "42\x1a", "42\x1a", false, 0, okLine, ""},
         EndToEndCase{"BlankAnswerBlankOutput", "", " \r\n", "\t\r\n ", false, 0, okLine, ""},
         EndToEndCase{"MissingAnswerBlankOutput", "", "\n", missing, false, 0, okLine, ""},
@@ -105,8 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
     ControlBytes, CheckEndToEnd,
     ::testing::Values(
         // Control bytes reach the console as glyphs, the result file as raw bytes.
-        EndToEndCase{"TabInComment", "", "4\t", "42", false, 1,
-                     "WA Неверный ответ ○ вместо 2 \r\n", ""},
+        EndToEndCase{"TabInComment", "", "4\t", "42", false, 1, "WA Неверный ответ ○ вместо 2 \r\n",
+                     ""},
         EndToEndCase{"EscapeAndNul", "", std::string("\x1b\0", 2), "ab", false, 1,
                      "WA Неверный ответ ← вместо a \r\n", ""},
         EndToEndCase{"RawLineEndsInResultFile", "", "\r", "a", true, 0, "",
@@ -236,9 +239,11 @@ TEST(CheckFiles, ReadErrorsFailTheCheckByRole) {
     std::vector<std::string> arguments;
     std::string console;
   } cases[] = {
-      {{"check", "/proc/self/mem", "out", "ans"}, "ОШИБКА Ошибка чтения файла (/proc/self/mem) \r\n"},
+      {{"check", "/proc/self/mem", "out", "ans"},
+       "ОШИБКА Ошибка чтения файла (/proc/self/mem) \r\n"},
       {{"check", "in", "/proc/self/mem", "ans"}, "ОШИБКА Ошибка чтения файла \r\n"},
-      {{"check", "in", "out", "/proc/self/mem"}, "ОШИБКА Ошибка чтения файла (/proc/self/mem) \r\n"},
+      {{"check", "in", "out", "/proc/self/mem"},
+       "ОШИБКА Ошибка чтения файла (/proc/self/mem) \r\n"},
   };
   for (const auto& c : cases) {
     const ProgramRun run = runWith(scratch, c.arguments);

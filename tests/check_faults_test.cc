@@ -27,8 +27,8 @@ namespace {
 // its arguments that end by running the checker) when one is given. A check that
 // hangs is ended by an alarm, which shows as a signal.
 ProgramRun runCheck(const ScratchDirectory& scratch, const std::vector<std::string>& parameters,
-                    const std::function<void()>& inChild = {}, const std::vector<std::string>& wrapper = {},
-                    unsigned timeLimitSeconds = 60) {
+                    const std::function<void()>& inChild = {},
+                    const std::vector<std::string>& wrapper = {}, unsigned timeLimitSeconds = 60) {
   std::vector<std::string> arguments = wrapper;
   arguments.push_back(CHECK_PROGRAM);
   arguments.insert(arguments.end(), parameters.begin(), parameters.end());
@@ -40,7 +40,8 @@ ProgramRun runCheck(const ScratchDirectory& scratch, const std::vector<std::stri
 }
 
 std::string resultFile(int number, std::string_view description, std::string_view comment) {
-  return ".Result Number = " + std::to_string(number) + "\r\n.Result Description = " + toCp866(description) +
+  return ".Result Number = " + std::to_string(number) +
+         "\r\n.Result Description = " + toCp866(description) +
          "\r\n.Check Comments = " + toCp866(comment) + "\r\n";
 }
 
@@ -79,14 +80,15 @@ void expectClean(const ProgramRun& run) {
 std::optional<std::vector<std::string>> asNobody() {
   if (geteuid() != 0) return std::vector<std::string>{};
   if (access("/usr/bin/setpriv", X_OK) != 0) return std::nullopt;
-  return std::vector<std::string>{"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups",
-                                  "--"};
+  return std::vector<std::string>{"/usr/bin/setpriv", "--reuid=65534", "--regid=65534",
+                                  "--clear-groups", "--"};
 }
 
 constexpr uid_t nobody = 65534;
 
 TEST(CheckReadOnlyFiles, FilesOfAnotherOwnerAtMode0644AsAnUnprivilegedUser) {
-  if (geteuid() != 0) GTEST_SKIP() << "needs root to give the files another owner and drop to nobody";
+  if (geteuid() != 0)
+    GTEST_SKIP() << "needs root to give the files another owner and drop to nobody";
   const auto wrapper = asNobody();
   if (!wrapper) GTEST_SKIP() << "setpriv is not installed (Debian package util-linux)";
   ScratchDirectory scratch;
@@ -94,7 +96,8 @@ TEST(CheckReadOnlyFiles, FilesOfAnotherOwnerAtMode0644AsAnUnprivilegedUser) {
   writeFile(scratch.file("in"), "1");
   writeFile(scratch.file("out"), "2");
   writeFile(scratch.file("ans"), "1");
-  for (const char* name : {"in", "out", "ans"}) ASSERT_EQ(chmod(scratch.file(name).c_str(), 0644), 0);
+  for (const char* name : {"in", "out", "ans"})
+    ASSERT_EQ(chmod(scratch.file(name).c_str(), 0644), 0);
   ASSERT_EQ(mkdir(scratch.file("results").c_str(), 0755), 0);
   ASSERT_EQ(chown(scratch.file("results").c_str(), nobody, nobody), 0);
 
@@ -112,13 +115,15 @@ TEST(CheckReadOnlyFiles, FilesOfAnotherOwnerAtMode0644AsAnUnprivilegedUser) {
 
 TEST(CheckReadOnlyFiles, ResultFileInADirectoryWithoutWritePermission) {
   const auto wrapper = asNobody();
-  if (!wrapper) GTEST_SKIP() << "runs as root and setpriv is not installed (Debian package util-linux)";
+  if (!wrapper)
+    GTEST_SKIP() << "runs as root and setpriv is not installed (Debian package util-linux)";
   ScratchDirectory scratch;
   ASSERT_EQ(chmod(scratch.path().c_str(), 0755), 0);
   writeFile(scratch.file("in"), "1");
   writeFile(scratch.file("out"), "1");
   writeFile(scratch.file("ans"), "1");
-  for (const char* name : {"in", "out", "ans"}) ASSERT_EQ(chmod(scratch.file(name).c_str(), 0644), 0);
+  for (const char* name : {"in", "out", "ans"})
+    ASSERT_EQ(chmod(scratch.file(name).c_str(), 0644), 0);
   // Owned by this process and closed to writing: as nobody, or as an unprivileged
   // owner that has taken its own write permission away.
   ASSERT_EQ(mkdir(scratch.file("locked").c_str(), 0555), 0);
@@ -133,10 +138,15 @@ TEST(CheckReadOnlyFiles, ResultFileInADirectoryWithoutWritePermission) {
 
 // Why bubblewrap cannot make a read-only mount here, or nothing when it can.
 std::optional<std::string> readOnlyMountUnavailable() {
-  if (access("/usr/bin/bwrap", X_OK) != 0) return "bubblewrap is not installed (Debian package bubblewrap)";
-  const ProgramRun probe = runProgram(
-      {"/usr/bin/bwrap", {"bwrap", "--bind", "/", "/", "--ro-bind", "/", "/mnt", "--", "/bin/true"}, "", {}});
-  if (probe.exitCode != 0) return "bubblewrap cannot make a mount namespace here: " + probe.standardError;
+  if (access("/usr/bin/bwrap", X_OK) != 0)
+    return "bubblewrap is not installed (Debian package bubblewrap)";
+  const ProgramRun probe =
+      runProgram({"/usr/bin/bwrap",
+                  {"bwrap", "--bind", "/", "/", "--ro-bind", "/", "/mnt", "--", "/bin/true"},
+                  "",
+                  {}});
+  if (probe.exitCode != 0)
+    return "bubblewrap cannot make a mount namespace here: " + probe.standardError;
   return std::nullopt;
 }
 
@@ -152,14 +162,16 @@ TEST(CheckReadOnlyFiles, FilesOnAReadOnlyMount) {
                                              "--ro-bind",      data,     data,    "--dev",
                                              "/dev",           "--proc", "/proc", "--"};
 
-  ProgramRun run = runCheck(scratch, {data + "/in", data + "/out", data + "/ans", "res"}, {}, readOnly);
+  ProgramRun run =
+      runCheck(scratch, {data + "/in", data + "/out", data + "/ans", "res"}, {}, readOnly);
   expectClean(run);
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.standardError, "");
   EXPECT_EQ(resultAt(scratch.file("res")), wrongResult);
 
   // The same mount is no place for the result file.
-  run = runCheck(scratch, {data + "/in", data + "/out", data + "/ans", data + "/res"}, {}, readOnly);
+  run =
+      runCheck(scratch, {data + "/in", data + "/out", data + "/ans", data + "/res"}, {}, readOnly);
   expectClean(run);
   EXPECT_EQ(run.exitCode, 5);
   EXPECT_EQ(run.standardError, resultFailure(data + "/res"));
@@ -321,7 +333,8 @@ TEST(CheckLimits, PathsLongerThanTheSystemLimit) {
   ProgramRun run = runCheck(scratch, {"in", longOutput, "ans"});
   expectClean(run);
   EXPECT_EQ(run.exitCode, 2);
-  EXPECT_EQ(run.standardError, "PE Неверный формат вывода Отсутствует файл " + longOutput.substr(0, 237));
+  EXPECT_EQ(run.standardError,
+            "PE Неверный формат вывода Отсутствует файл " + longOutput.substr(0, 237));
 
   // The input and the answer are empty; the output "1" is then extra.
   run = runCheck(scratch, {pathPastTheSystemLimit("in"), "out", pathPastTheSystemLimit("ans")});
@@ -359,7 +372,8 @@ TEST(CheckLimits, ParameterOf100000Bytes) {
   run = runProgram({CHECK_PROGRAM, {huge, "in"}, scratch.path(), {}});
   expectClean(run);
   EXPECT_EQ(run.exitCode, 5);
-  const std::string intro = "Тестирующая программа должна вызываться со следующими параметрами:\r\n";
+  const std::string intro =
+      "Тестирующая программа должна вызываться со следующими параметрами:\r\n";
   EXPECT_EQ(run.standardError, "ОШИБКА " + intro + huge.substr(0, 254 - toCp866(intro).size()));
 }
 
@@ -426,7 +440,8 @@ TEST_P(CheckStandardDescriptors, VerdictStandsWhateverTheConsole) {
   run = runCheck(scratch, {"in", "out", "/proc/self/mem", "earlier"}, c.inChild);
   EXPECT_EQ(run.signal, 0);
   EXPECT_EQ(run.exitCode, 5);
-  EXPECT_EQ(run.standardError, errorVisible ? "ОШИБКА Ошибка чтения файла (/proc/self/mem) \r\n" : "");
+  EXPECT_EQ(run.standardError,
+            errorVisible ? "ОШИБКА Ошибка чтения файла (/proc/self/mem) \r\n" : "");
   EXPECT_EQ(resultAt(scratch.file("earlier")), "earlier");
 
   run = runCheck(scratch, {"in", "out", "ans", "no/such/res"}, c.inChild);
@@ -438,13 +453,13 @@ TEST_P(CheckStandardDescriptors, VerdictStandsWhateverTheConsole) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, CheckStandardDescriptors,
-                         ::testing::Values(DescriptorCase{"StandardErrorClosed", closeStandardError},
-                                           DescriptorCase{"StandardErrorBrokenPipe",
-                                                          standardErrorToABrokenPipe},
-                                           DescriptorCase{"InputAndOutputClosed", closeInputAndOutput},
-                                           DescriptorCase{"AllThreeClosed", closeAllThree}),
-                         descriptorCaseName);
+INSTANTIATE_TEST_SUITE_P(
+    Faults, CheckStandardDescriptors,
+    ::testing::Values(DescriptorCase{"StandardErrorClosed", closeStandardError},
+                      DescriptorCase{"StandardErrorBrokenPipe", standardErrorToABrokenPipe},
+                      DescriptorCase{"InputAndOutputClosed", closeInputAndOutput},
+                      DescriptorCase{"AllThreeClosed", closeAllThree}),
+    descriptorCaseName);
 
 }  // namespace
 }  // namespace check::testing

@@ -39,7 +39,8 @@ class CheckSystemCalls : public ::testing::Test {
   }
 
   void SetUp() override {
-    if (!haveStrace()) GTEST_SKIP() << "strace is missing and could not be installed (Debian package strace)";
+    if (!haveStrace())
+      GTEST_SKIP() << "strace is missing and could not be installed (Debian package strace)";
   }
 };
 
@@ -79,7 +80,8 @@ std::optional<OpenCall> asOpen(const TracedCall& call) {
   static const std::regex open(R"re(^"((?:[^"\\]|\\.)*)", ([A-Z_|]+).*$)re");
   std::smatch match;
   if (call.name == "openat" || call.name == "openat2") {
-    if (!std::regex_match(call.arguments, match, openat)) return OpenCall{call.arguments, true, "?"};
+    if (!std::regex_match(call.arguments, match, openat))
+      return OpenCall{call.arguments, true, "?"};
   } else if (call.name == "open") {
     if (!std::regex_match(call.arguments, match, open)) return OpenCall{call.arguments, true, "?"};
   } else if (call.name == "creat") {
@@ -103,8 +105,9 @@ const std::set<std::string> changingCalls = {
     "fchownat",    "truncate",     "ftruncate",    "mknod",     "mknodat",   "utime",
     "utimes",      "utimensat",    "futimesat",    "setxattr",  "lsetxattr", "fsetxattr",
     "removexattr", "lremovexattr", "fremovexattr", "fallocate", "mount",     "umount2"};
-const std::set<std::string> writingCalls = {"write",    "writev", "pwrite64",        "pwritev", "pwritev2",
-                                            "sendfile", "splice", "copy_file_range", "sendto",  "sendmsg"};
+const std::set<std::string> writingCalls = {"write",    "writev",   "pwrite64", "pwritev",
+                                            "pwritev2", "sendfile", "splice",   "copy_file_range",
+                                            "sendto",   "sendmsg"};
 const std::set<std::string> readingCalls = {"read", "readv", "pread64", "preadv", "preadv2"};
 
 int firstArgument(const std::string& arguments) { return std::atoi(arguments.c_str()); }
@@ -129,9 +132,12 @@ struct TraceCase {
 };
 
 void PrintTo(const TraceCase& c, std::ostream* stream) { *stream << c.name; }
-std::string traceCaseName(const ::testing::TestParamInfo<TraceCase>& info) { return info.param.name; }
+std::string traceCaseName(const ::testing::TestParamInfo<TraceCase>& info) {
+  return info.param.name;
+}
 
-class CheckTracedCalls : public CheckSystemCalls, public ::testing::WithParamInterface<TraceCase> {};
+class CheckTracedCalls : public CheckSystemCalls,
+                         public ::testing::WithParamInterface<TraceCase> {};
 
 // Nothing is opened but the files named and the system's libraries; the input, output
 // and answer are only ever opened for reading; the result file is the only file opened
@@ -175,7 +181,8 @@ TEST_P(CheckTracedCalls, OpensForWritingOnlyTheResultFile) {
       EXPECT_TRUE(isNamedOrSystemFile(open->path, c.parameters)) << "opened " << open->path;
       if (!open->writes) continue;
       ++writingOpens;
-      ASSERT_NE(c.resultFile, nullptr) << "opened for writing: " << call.name << "(" << call.arguments << ")";
+      ASSERT_NE(c.resultFile, nullptr)
+          << "opened for writing: " << call.name << "(" << call.arguments << ")";
       EXPECT_EQ(open->path, c.resultFile) << call.arguments;
       for (const char* flag : {"O_WRONLY", "O_CREAT", "O_TRUNC"}) {
         EXPECT_NE(open->flags.find(flag), std::string::npos) << call.arguments;
@@ -203,14 +210,14 @@ TEST_P(CheckTracedCalls, OpensForWritingOnlyTheResultFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Traced, CheckTracedCalls,
-    ::testing::Values(TraceCase{"AcceptedToResultFile", {"in", "out", "ans", "res"}, "res"},
-                      TraceCase{"WrongToResultFile", {"in", "wrong", "ans", "res"}, "res"},
-                      TraceCase{"MissingOutputToResultFile", {"in", "missing", "ans", "res"}, "res"},
-                      TraceCase{"WrongToConsole", {"in", "wrong", "ans"}, nullptr},
-                      TraceCase{
-                          "ReadErrorWithResultFileNamed", {"in", "out", "/proc/self/mem", "res"}, nullptr},
-                      TraceCase{"ResultFileInMissingDirectory", {"in", "out", "ans", "none/res"}, "none/res"},
-                      TraceCase{"UsageFailure", {"in", "out"}, nullptr}),
+    ::testing::Values(
+        TraceCase{"AcceptedToResultFile", {"in", "out", "ans", "res"}, "res"},
+        TraceCase{"WrongToResultFile", {"in", "wrong", "ans", "res"}, "res"},
+        TraceCase{"MissingOutputToResultFile", {"in", "missing", "ans", "res"}, "res"},
+        TraceCase{"WrongToConsole", {"in", "wrong", "ans"}, nullptr},
+        TraceCase{"ReadErrorWithResultFileNamed", {"in", "out", "/proc/self/mem", "res"}, nullptr},
+        TraceCase{"ResultFileInMissingDirectory", {"in", "out", "ans", "none/res"}, "none/res"},
+        TraceCase{"UsageFailure", {"in", "out"}, nullptr}),
     traceCaseName);
 
 // ---------------------------------------------------------------------------------
@@ -253,7 +260,8 @@ std::string controlBytes(std::string_view bytes) {
   std::string found;
   for (const char byte : bytes) {
     const auto value = static_cast<unsigned char>(byte);
-    if ((value < 0x20 && byte != '\r' && byte != '\n') || value == 0x7F) found += std::to_string(value) + " ";
+    if ((value < 0x20 && byte != '\r' && byte != '\n') || value == 0x7F)
+      found += std::to_string(value) + " ";
   }
   return found;
 }
@@ -268,7 +276,9 @@ struct TerminalCase {
 };
 
 void PrintTo(const TerminalCase& c, std::ostream* stream) { *stream << c.name; }
-std::string terminalCaseName(const ::testing::TestParamInfo<TerminalCase>& info) { return info.param.name; }
+std::string terminalCaseName(const ::testing::TestParamInfo<TerminalCase>& info) {
+  return info.param.name;
+}
 
 class CheckTerminal : public ::testing::TestWithParam<TerminalCase> {};
 
@@ -325,12 +335,13 @@ INSTANTIATE_TEST_SUITE_P(Hostile, CheckTerminal,
                                                         "\x1b[91m",
                                                         "WA Неверный ответ",
                                                         1},
-                                           TerminalCase{"FailedCheckNamingControlBytes",
-                                                        "check",
-                                                        {"in", "escape", "/proc/self/mem", "\x1b[2J\x07"},
-                                                        "\x1b[91m",
-                                                        "ОШИБКА",
-                                                        5},
+                                           TerminalCase{
+                                               "FailedCheckNamingControlBytes",
+                                               "check",
+                                               {"in", "escape", "/proc/self/mem", "\x1b[2J\x07"},
+                                               "\x1b[91m",
+                                               "ОШИБКА",
+                                               5},
                                            TerminalCase{"UsageFailureWithControlBytesInTheName",
                                                         "\x1b[2J\x9b"
                                                         "31m\x07",

@@ -43,8 +43,9 @@ struct StressCase {
 };
 
 std::string resultFile(int number, std::string_view description, const std::string& comment) {
-  return ".Result Number = " + std::to_string(number) + "\r\n.Result Description = " + toCp866(description) +
-         "\r\n.Check Comments = " + comment + "\r\n";
+  return ".Result Number = " + std::to_string(number) +
+         "\r\n.Result Description = " + toCp866(description) + "\r\n.Check Comments = " + comment +
+         "\r\n";
 }
 
 std::vector<StressCase> makeCases(const ScratchDirectory& scratch) {
@@ -115,7 +116,12 @@ std::vector<StressCase> makeCases(const ScratchDirectory& scratch) {
        fails + "Ошибка чтения файла (/proc/self/mem) \r\n",
        false,
        ""},
-      {"result-nowhere", {at("in"), at("out-ok"), at("ans"), at("none") + "/{res}"}, 5, "", false, ""},
+      {"result-nowhere",
+       {at("in"), at("out-ok"), at("ans"), at("none") + "/{res}"},
+       5,
+       "",
+       false,
+       ""},
       {"usage", {at("in"), at("out-ok")}, 5, "", false, ""},
   };
 }
@@ -167,11 +173,12 @@ int stress(const std::string& program, int checks, int atOnce) {
   // Texts that depend on the paths.
   for (StressCase& c : cases) {
     if (std::string(c.name) == "result-nowhere") {
-      c.console = "ОШИБКА Невозможно создать файл с результатом проверки " + c.parameters[3] + " \r\n";
+      c.console =
+          "ОШИБКА Невозможно создать файл с результатом проверки " + c.parameters[3] + " \r\n";
     }
     if (std::string(c.name) == "usage") {
-      c.console = "ОШИБКА Тестирующая программа должна вызываться со следующими параметрами:\r\n" + program +
-                  " <input file> <output file> <answer file> [<result file>] \r\n";
+      c.console = "ОШИБКА Тестирующая программа должна вызываться со следующими параметрами:\r\n" +
+                  program + " <input file> <output file> <answer file> [<result file>] \r\n";
     }
   }
   std::set<std::string> expectedEntries;
@@ -209,7 +216,8 @@ int stress(const std::string& program, int checks, int atOnce) {
       posix_spawn_file_actions_adddup2(&actions, r.output, STDOUT_FILENO);
       posix_spawn_file_actions_adddup2(&actions, r.error, STDERR_FILENO);
       pid_t child = -1;
-      const int failed = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
+      const int failed =
+          posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
       posix_spawn_file_actions_destroy(&actions);
       if (failed != 0) {
         std::fprintf(stderr, "cannot start %s: %s\n", program.c_str(), std::strerror(failed));
@@ -247,11 +255,13 @@ int stress(const std::string& program, int checks, int atOnce) {
     }
     std::string result;
     const bool written = readFile(r.resultPath, result);
-    if (written != c.writesResult) report(r, written ? "wrote a result file" : "wrote no result file");
+    if (written != c.writesResult)
+      report(r, written ? "wrote a result file" : "wrote no result file");
     if (written && c.writesResult && result != c.result)
       report(r, "result file \"" + printable(result) + "\"");
   }
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
 
   // Nothing left behind.
   int status = 0;
@@ -268,11 +278,13 @@ int stress(const std::string& program, int checks, int atOnce) {
       std::fprintf(stderr, "left behind: %s\n", name.c_str());
   }
   for (const std::string& name : expectedEntries) {
-    if (entries.count(name) == 0 && ++faults <= 20) std::fprintf(stderr, "missing: %s\n", name.c_str());
+    if (entries.count(name) == 0 && ++faults <= 20)
+      std::fprintf(stderr, "missing: %s\n", name.c_str());
   }
 
-  std::printf("%d checks, %d at once on %u cores, %zu kinds: %d faults, %.1f s (%.0f checks/s)\n", checks,
-              atOnce, std::thread::hardware_concurrency(), cases.size(), faults, seconds, checks / seconds);
+  std::printf("%d checks, %d at once on %u cores, %zu kinds: %d faults, %.1f s (%.0f checks/s)\n",
+              checks, atOnce, std::thread::hardware_concurrency(), cases.size(), faults, seconds,
+              checks / seconds);
   return faults == 0 ? 0 : 1;
 }
 
@@ -281,7 +293,8 @@ int stress(const std::string& program, int checks, int atOnce) {
 
 int main(int argc, char** argv) {
   if (argc < 3 || argc > 4) {
-    std::fprintf(stderr, "usage: %s <check program> <number of checks> [checks at once]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s <check program> <number of checks> [checks at once]\n",
+                 argv[0]);
     return 2;
   }
   const int checks = std::atoi(argv[2]);

@@ -1,7 +1,7 @@
-#include <iconv.h>
-#include <string>
-
 #include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <string>
 
 #include "platform/console.h"
 
@@ -31,9 +31,9 @@ TEST(ConsoleGlyphs, PrintableBytesAreTheirCp866Characters) {
 }
 
 TEST(ConsoleGlyphs, ControlBytesAreShownAsCodePageGlyphs) {
-  const char* const expected[32] = {
-      "␀", "☺", "☻", "♥", "♦", "♣", "♠", "•", "◘", "○", "\n", "♂", "♀", "\r", "♫", "☼",
-      "►", "◄", "↕", "‼", "¶", "§", "▬", "↨", "↑", "↓", "→", "←", "∟", "↔", "▲", "▼"};
+  const char* const expected[32] = {"␀", "☺", "☻",  "♥", "♦", "♣", "♠", "•", "◘", "○", "\n",
+                                    "♂", "♀", "\r", "♫", "☼", "►", "◄", "↕", "‼", "¶", "§",
+                                    "▬", "↨", "↑",  "↓", "→", "←", "∟", "↔", "▲", "▼"};
   for (int byte = 0; byte < 32; ++byte) {
     EXPECT_EQ(consoleGlyph(static_cast<unsigned char>(byte)), expected[byte]) << "byte " << byte;
   }

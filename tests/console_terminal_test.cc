@@ -1,14 +1,14 @@
 // The console report on a terminal: colours as terminal codes, the bell of a failed
 // check, and the terminal left at its default colour.
-#include <cerrno>
+#include <gtest/gtest.h>
 #include <pty.h>
-#include <string>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
-#include <vector>
 
-#include <gtest/gtest.h>
+#include <cerrno>
+#include <string>
+#include <vector>
 
 #include "tests/test_files.h"
 

@@ -1,8 +1,8 @@
 // Every way a check can finish, through a body that asks for each result number.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "tests/run_program.h"
 #include "tests/test_files.h"
@@ -16,8 +16,8 @@ struct FinishCase {
   std::string output;   // what is left in the output
   int exitCode;
   std::string console;
-  int resultFileExitCode;   // with a result file named
-  std::string resultFile;   // its contents in UTF-8; empty: none is written
+  int resultFileExitCode;  // with a result file named
+  std::string resultFile;  // its contents in UTF-8; empty: none is written
 };
 
 void PrintTo(const FinishCase& c, std::ostream* stream) { *stream << c.name; }
@@ -72,29 +72,30 @@ const std::string badNumber = "ОШИБКА Неверный код резуль
 
 INSTANTIATE_TEST_SUITE_P(
     ResultNumbers, FinishCheck,
-    ::testing::Values(
-        FinishCase{"Ok", "0 ignored", " \t\r\n", 0, "ok ignored \r\n", 0,
-                   resultFile("0", "ok", "ignored")},
-        FinishCase{"OkWithOutputLeft", "0 dropped", "\n x", 2,
-                   "PE Неверный формат вывода Лишняя информация в выходном файле \r\n", 0,
-                   resultFile("2", "PE Неверный формат вывода", "Лишняя информация в выходном файле")},
-        FinishCase{"WrongAnswer", "1 a", "x", 1, "WA Неверный ответ a \r\n", 0,
-                   resultFile("1", "WA Неверный ответ", "a")},
-        FinishCase{"WrongFormat", "2 b", "x", 2, "PE Неверный формат вывода b \r\n", 0,
-                   resultFile("2", "PE Неверный формат вывода", "b")},
-        FinishCase{"Three", "3 dropped", "", 5, badNumber, 5, ""},
-        FinishCase{"Four", "4 dropped", "", 5, badNumber, 5, ""},
-        FinishCase{"CheckFailed", "5 why", "", 5, "ОШИБКА why \r\n", 5, ""},
-        FinishCase{"PartialGradeZero", "6 c", "x", 6, "PC" + partial + " c \r\n", 0,
-                   resultFile("6", "PC" + partial, "c")},
-        FinishCase{"PartialGradeOne", "7 ", "x", 7, "PC1" + partial + "  \r\n", 0,
-                   resultFile("7", "PC1" + partial, "")},
-        FinishCase{"LargestGrade", "127 ", "", 127, "PC121" + partial + "  \r\n", 0,
-                   resultFile("127", "PC121" + partial, "")},
-        FinishCase{"NegativeGrade", "-1 ", "", 255, "PC-7" + partial + "  \r\n", 0,
-                   resultFile("-1", "PC-7" + partial, "")},
-        FinishCase{"SmallestGrade", "-128 ", "", 128, "PC-134" + partial + "  \r\n", 0,
-                   resultFile("-128", "PC-134" + partial, "")}),
+    ::testing::Values(FinishCase{"Ok", "0 ignored", " \t\r\n", 0, "ok ignored \r\n", 0,
+                                 resultFile("0", "ok", "ignored")},
+                      FinishCase{
+                          "OkWithOutputLeft", "0 dropped", "\n x", 2,
+                          "PE Неверный формат вывода Лишняя информация в выходном файле \r\n", 0,
+                          resultFile("2", "PE Неверный формат вывода",
+                                     "Лишняя информация в выходном файле")},
+                      FinishCase{"WrongAnswer", "1 a", "x", 1, "WA Неверный ответ a \r\n", 0,
+                                 resultFile("1", "WA Неверный ответ", "a")},
+                      FinishCase{"WrongFormat", "2 b", "x", 2, "PE Неверный формат вывода b \r\n",
+                                 0, resultFile("2", "PE Неверный формат вывода", "b")},
+                      FinishCase{"Three", "3 dropped", "", 5, badNumber, 5, ""},
+                      FinishCase{"Four", "4 dropped", "", 5, badNumber, 5, ""},
+                      FinishCase{"CheckFailed", "5 why", "", 5, "ОШИБКА why \r\n", 5, ""},
+                      FinishCase{"PartialGradeZero", "6 c", "x", 6, "PC" + partial + " c \r\n", 0,
+                                 resultFile("6", "PC" + partial, "c")},
+                      FinishCase{"PartialGradeOne", "7 ", "x", 7, "PC1" + partial + "  \r\n", 0,
+                                 resultFile("7", "PC1" + partial, "")},
+                      FinishCase{"LargestGrade", "127 ", "", 127, "PC121" + partial + "  \r\n", 0,
+                                 resultFile("127", "PC121" + partial, "")},
+                      FinishCase{"NegativeGrade", "-1 ", "", 255, "PC-7" + partial + "  \r\n", 0,
+                                 resultFile("-1", "PC-7" + partial, "")},
+                      FinishCase{"SmallestGrade", "-128 ", "", 128, "PC-134" + partial + "  \r\n",
+                                 0, resultFile("-128", "PC-134" + partial, "")}),
     caseName);
 
 TEST(FinishCheckComment, LongCommentKeepsItsFirst255Bytes) {

@@ -1,14 +1,13 @@
 // Checks run one after another in one process, as the fuzz target runs them: the exit
 // hook hands back each check's end, and resetCheck leaves nothing of it behind.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <csetjmp>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "compare/compare_characters.h"
 #include "framework/reset_check.h"
@@ -32,7 +31,8 @@ int runInProcess(std::vector<std::string> arguments) {
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
   exitCode = -1;
-  if (setjmp(checkEnded) == 0) runCheck(static_cast<int>(arguments.size()), argv.data(), compareCharacters);
+  if (setjmp(checkEnded) == 0)
+    runCheck(static_cast<int>(arguments.size()), argv.data(), compareCharacters);
   return exitCode;
 }
 
@@ -54,12 +54,13 @@ TEST(ResetCheck, ChecksRunOneAfterAnotherInOneProcess) {
   const int freeBefore = lowestFreeDescriptor();
 
   // A failed check leaves its streams open; resetCheck closes them.
-  const int failed =
-      runInProcess({"check", scratch.file("in"), scratch.file("out"), "/proc/self/mem", scratch.file("res")});
+  const int failed = runInProcess(
+      {"check", scratch.file("in"), scratch.file("out"), "/proc/self/mem", scratch.file("res")});
   resetCheck();
   const int freeAfterFailure = lowestFreeDescriptor();
   // The next check starts afresh and reports on the console.
-  const int accepted = runInProcess({"check", scratch.file("in"), scratch.file("out"), scratch.file("ans")});
+  const int accepted =
+      runInProcess({"check", scratch.file("in"), scratch.file("out"), scratch.file("ans")});
   resetCheck();
   const int freeAfterAccepted = lowestFreeDescriptor();
 

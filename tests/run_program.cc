@@ -1,11 +1,12 @@
 #include "tests/run_program.h"
 
-#include <cstdlib>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstdlib>
 
 namespace check::testing {
 namespace {
@@ -15,7 +16,8 @@ std::string readWhole(int descriptor) {
   lseek(descriptor, 0, SEEK_SET);
   char buffer[4096];
   ssize_t count;
-  while ((count = read(descriptor, buffer, sizeof buffer)) > 0) bytes.append(buffer, static_cast<std::size_t>(count));
+  while ((count = read(descriptor, buffer, sizeof buffer)) > 0)
+    bytes.append(buffer, static_cast<std::size_t>(count));
   return bytes;
 }
 
@@ -26,7 +28,8 @@ ProgramRun runProgram(const ProgramCall& call) {
   const int output = memfd_create("stdout", MFD_CLOEXEC);
   const int error = memfd_create("stderr", MFD_CLOEXEC);
   std::vector<char*> argv;
-  for (const std::string& argument : call.arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  for (const std::string& argument : call.arguments)
+    argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
 
   const pid_t child = fork();

@@ -8,8 +8,8 @@
 namespace check::testing {
 
 struct ProgramRun {
-  int exitCode = -1;     // -1 when the program did not exit normally
-  int signal = 0;        // the signal that ended it, or 0
+  int exitCode = -1;  // -1 when the program did not exit normally
+  int signal = 0;     // the signal that ended it, or 0
   std::string standardOutput;
   std::string standardError;
   long maxResidentKiB = 0;  // the most memory it held at once

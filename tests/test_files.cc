@@ -1,10 +1,11 @@
 #include "tests/test_files.h"
 
+#include <iconv.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iconv.h>
 #include <iterator>
 #include <stdexcept>
 
@@ -49,7 +50,8 @@ std::string toCp866(std::string_view utf8) {
   char* outPointer = out.data();
   std::size_t inLeft = in.size();
   std::size_t outLeft = out.size();
-  if (iconv(converter, &inPointer, &inLeft, &outPointer, &outLeft) == static_cast<std::size_t>(-1)) {
+  if (iconv(converter, &inPointer, &inLeft, &outPointer, &outLeft) ==
+      static_cast<std::size_t>(-1)) {
     iconv_close(converter);
     throw std::runtime_error("not representable in CP866: " + in);
   }

@@ -17,9 +17,7 @@ using check::CharStream;
 // Blanks that may end a line: space, tab and the carriage return of a CR LF.
 constexpr check::CharSet lineBlanks = check::makeCharSet(" \t\r");
 
-bool atLineEnd(const CharStream& stream) {
-  return stream.atEnd() || stream.currentChar() == '\n';
-}
+bool atLineEnd(const CharStream& stream) { return stream.atEnd() || stream.currentChar() == '\n'; }
 
 // Moves past the rest of the line and its line feed; tells whether it was blank.
 bool skipRestOfLine(CharStream& stream) {
@@ -32,8 +30,7 @@ bool skipRestOfLine(CharStream& stream) {
 
 // Compares the next line of both streams and moves past it in both.
 bool nextLinesMatch(CharStream& answer, CharStream& output) {
-  while (!atLineEnd(answer) && !atLineEnd(output) &&
-         answer.currentChar() == output.currentChar()) {
+  while (!atLineEnd(answer) && !atLineEnd(output) && answer.currentChar() == output.currentChar()) {
     answer.readChar();
     output.readChar();
   }
@@ -60,8 +57,7 @@ void gradeLines() {
 
   // Comments are texts in code page 866, like the framework's own.
   const check::ByteString comment = check::ByteString(check::cp866("Верных строк: ")) +
-                                    decimal(rightLines) + check::cp866(" из ") +
-                                    decimal(lines);
+                                    decimal(rightLines) + check::cp866(" из ") + decimal(lines);
   if (rightLines == 0) check::finishCheck(check::ResultWrongAnswer, comment);
   // A grade goes as ResultPartial + grade: here 0 to 99, well inside the range.
   const std::int64_t grade = rightLines * 100 / lines;
