@@ -33,11 +33,13 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csetjmp>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -219,15 +221,26 @@ bool readWhole(const std::string& path, std::string& bytes) {
 
 // What the terminal received: everything up to the NUL written after the check,
 // which the checker itself can never send.
+//
+// The fuzzer's own timer signal (installed without SA_RESTART) can interrupt any of
+// these calls, so each is retried on EINTR.
 std::string readTerminal() {
-  require(write(terminalSlave, "", 1) == 1, "cannot mark the terminal's end");
+  ssize_t marked;
+  while ((marked = write(terminalSlave, "", 1)) < 0 && errno == EINTR) {
+  }
+  require(marked == 1, "cannot mark the terminal's end", std::strerror(errno));
   std::string bytes;
   for (;;) {
     pollfd ready{terminalMaster, POLLIN, 0};
-    require(poll(&ready, 1, 10000) == 1, "the terminal's end never arrived");
+    int polled;
+    while ((polled = poll(&ready, 1, 10000)) < 0 && errno == EINTR) {
+    }
+    require(polled == 1, "the terminal's end never arrived");
     char buffer[4096];
-    const ssize_t count = read(terminalMaster, buffer, sizeof buffer);
-    require(count > 0, "cannot read the terminal");
+    ssize_t count;
+    while ((count = read(terminalMaster, buffer, sizeof buffer)) < 0 && errno == EINTR) {
+    }
+    require(count > 0, "cannot read the terminal", std::strerror(errno));
     bytes.append(buffer, static_cast<std::size_t>(count));
     if (!bytes.empty() && bytes.back() == '\0') {
       bytes.pop_back();

@@ -257,7 +257,7 @@ void makeSparseFile(const std::string& path, off_t size, std::string_view tail) 
 // differ or agree, holding no more memory than a small file needs.
 TEST(CheckOddFiles, SparseFilesPast4GiBAreReadWholeInConstantMemory) {
 #ifdef CHECK_INSTRUMENTED
-  GTEST_SKIP() << "reading 4 GiB a byte at a time under AddressSanitizer takes many minutes; "
+  GTEST_SKIP() << "reading 16 GiB in the unoptimised AddressSanitizer build takes minutes; "
                   "the release build runs this test";
 #endif
   ScratchDirectory scratch;
