@@ -6,29 +6,13 @@
 #include <string>
 
 #include "framework/char_stream.h"
+#include "tests/char_stream_fixture.h"
 #include "tests/test_files.h"
 
 namespace check {
 namespace {
 
-class CharStreamBuffer : public ::testing::Test {
- protected:
-  // A stream is large (its buffer is inline), so tests keep theirs on the heap.
-  std::unique_ptr<CharStream> stream = std::make_unique<CharStream>();
-  testing::ScratchDirectory scratch;
-
-  CharStream& openWith(const std::string& contents, std::size_t refillSize) {
-    testing::writeFile(scratch.file("f"), contents);
-    stream->file.readSize = refillSize;
-    stream->open(scratch.file("f").c_str(), RoleAnswer);
-    return *stream;
-  }
-  std::string readAll() {
-    std::string bytes;
-    while (!stream->atEnd()) bytes.push_back(stream->readChar());
-    return bytes;
-  }
-};
+using CharStreamBuffer = testing::CharStreamFixture;
 
 TEST_F(CharStreamBuffer, BufferedBytesBeginWithTheLookahead) {
   openWith("abcdef", 4);

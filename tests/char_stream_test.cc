@@ -4,31 +4,13 @@
 #include <string>
 
 #include "framework/char_stream.h"
+#include "tests/char_stream_fixture.h"
 #include "tests/test_files.h"
 
 namespace check {
 namespace {
 
-using testing::ScratchDirectory;
-using testing::writeFile;
-
-class CharStreamTest : public ::testing::Test {
- protected:
-  // A stream is large (its buffer is inline), so tests keep theirs on the heap.
-  std::unique_ptr<CharStream> stream = std::make_unique<CharStream>();
-  ScratchDirectory scratch;
-
-  CharStream& openWith(const std::string& contents, StreamRole role = RoleAnswer) {
-    writeFile(scratch.file("f"), contents);
-    stream->open(scratch.file("f").c_str(), role);
-    return *stream;
-  }
-  std::string readAll() {
-    std::string bytes;
-    while (!stream->atEnd()) bytes.push_back(stream->readChar());
-    return bytes;
-  }
-};
+using CharStreamTest = testing::CharStreamFixture;
 
 TEST_F(CharStreamTest, EmptyFileIsOpenAndAtItsEnd) {
   openWith("");

@@ -132,18 +132,6 @@ std::string replaced(std::string text, const std::string& with) {
   return text;
 }
 
-std::string readFrom(int descriptor) {
-  std::string bytes;
-  char buffer[4096];
-  ssize_t count;
-  off_t offset = 0;
-  while ((count = pread(descriptor, buffer, sizeof buffer, offset)) > 0) {
-    bytes.append(buffer, static_cast<std::size_t>(count));
-    offset += count;
-  }
-  return bytes;
-}
-
 struct Running {
   int index;
   const StressCase* stressCase;
@@ -245,8 +233,8 @@ int stress(const std::string& program, int checks, int atOnce) {
     } else if (WEXITSTATUS(status) != c.exitCode) {
       report(r, "exit code " + std::to_string(WEXITSTATUS(status)));
     }
-    const std::string output = readFrom(r.output);
-    const std::string error = readFrom(r.error);
+    const std::string output = readDescriptor(r.output);
+    const std::string error = readDescriptor(r.error);
     close(r.output);
     close(r.error);
     if (!output.empty()) report(r, "wrote to standard output: " + printable(output));

@@ -8,21 +8,9 @@
 
 #include <cstdlib>
 
+#include "tests/test_files.h"
+
 namespace check::testing {
-namespace {
-
-std::string readWhole(int descriptor) {
-  std::string bytes;
-  lseek(descriptor, 0, SEEK_SET);
-  char buffer[4096];
-  ssize_t count;
-  while ((count = read(descriptor, buffer, sizeof buffer)) > 0)
-    bytes.append(buffer, static_cast<std::size_t>(count));
-  return bytes;
-}
-
-}  // namespace
-
 ProgramRun runProgram(const ProgramCall& call) {
   // Captured into memory files, so that neither stream can fill a pipe and stall.
   const int output = memfd_create("stdout", MFD_CLOEXEC);
@@ -51,8 +39,8 @@ ProgramRun runProgram(const ProgramCall& call) {
   run.maxResidentKiB = usage.ru_maxrss;
   if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
-  run.standardOutput = readWhole(output);
-  run.standardError = readWhole(error);
+  run.standardOutput = readDescriptor(output);
+  run.standardError = readDescriptor(error);
   close(output);
   close(error);
   return run;

@@ -1,6 +1,7 @@
 #include "tests/test_files.h"
 
 #include <iconv.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -39,6 +40,18 @@ bool readFile(const std::string& path, std::string& bytes) {
   if (!stream) return false;
   bytes.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
   return true;
+}
+
+std::string readDescriptor(int descriptor) {
+  std::string bytes;
+  char buffer[65536];
+  ssize_t count;
+  off_t offset = 0;
+  while ((count = pread(descriptor, buffer, sizeof buffer, offset)) > 0) {
+    bytes.append(buffer, static_cast<std::size_t>(count));
+    offset += count;
+  }
+  return bytes;
 }
 
 std::string toCp866(std::string_view utf8) {

@@ -29,6 +29,9 @@ void writeFile(const std::string& path, std::string_view bytes);
 /// Reads the whole of `path` into `bytes`; false when it cannot be opened.
 bool readFile(const std::string& path, std::string& bytes);
 
+/// Everything in `descriptor` from its start, read without moving its offset.
+std::string readDescriptor(int descriptor);
+
 /// `utf8` in code page 866, converted by the C library (not by the checker's tables).
 std::string toCp866(std::string_view utf8);
 
