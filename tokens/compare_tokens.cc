@@ -1,5 +1,6 @@
 #include "tokens/compare_tokens.h"
 
+#include <cstdint>
 #include <string_view>
 
 #include "framework/byte_blocks.h"
@@ -25,14 +26,15 @@ void pass(CharStream& stream, std::string_view span, std::size_t count) {
   }
 }
 
+// Moves `position` past the output's `bytes`, their line feeds counted.
+void advanceOver(ScanPosition& position, std::string_view bytes) {
+  const LineFeeds lineFeeds = lineFeedsIn(bytes);
+  position.advance(bytes.size(), lineFeeds.count, lineFeeds.lineStart);
+}
+
 // The output's bytes passed, its line feeds counted.
 void passOutput(ScanPosition& position, std::string_view span, std::size_t count) {
-  const LineFeeds lineFeeds = lineFeedsIn(span.substr(0, count));
-  if (lineFeeds.count != 0) {
-    position.line += lineFeeds.count;
-    position.lineStart = position.outputOffset + lineFeeds.lineStart;
-  }
-  position.outputOffset += count;
+  advanceOver(position, span.substr(0, count));
   pass(outputStream, span, count);
 }
 
@@ -54,7 +56,8 @@ void completeExcerpt(CharStream& stream, Excerpt& excerpt, bool whitespace) {
   while (!excerpt.cut && !(whitespace ? whitespaceEnded(stream) : tokenEnded(stream))) {
     const std::string_view span = stream.bufferedBytes();
     std::size_t count = whitespace ? whitespaceBytes(span) : leadingTokenBytes(stream, span);
-    if (count > Excerpt::capacity + 1u - excerpt.size) count = Excerpt::capacity + 1u - excerpt.size;
+    if (count > Excerpt::capacity + 1u - excerpt.size)
+      count = Excerpt::capacity + 1u - excerpt.size;
     excerpt.take(span.substr(0, count));
     pass(stream, span, count);
   }
@@ -118,44 +121,36 @@ void decideNumbers(ScanPosition& position, Excerpt& expected, Excerpt& found,
   }
 }
 
-// A pair of tokens that both end inside the bytes their buffers hold: compared in place.
-void compareWholeTokens(ScanPosition& position, std::string_view answer, std::size_t answerSize,
-                        std::string_view output, std::size_t outputSize) {
-  const bool foldCase = !validatorFlags.caseSensitive;
-  if (answerSize == outputSize &&
-      sameBytes(answer.data(), output.data(), answerSize, foldCase) == answerSize) {
-    pass(answerStream, answer, answerSize);
-    position.outputOffset += outputSize;
-    pass(outputStream, output, outputSize);
-    return;
+// Whether two whole tokens match: as strings or, with a tolerance and an answer token
+// that is a number, as numbers. Reports the difference when they do not.
+bool wholeTokensMatch(const ScanPosition& position, std::string_view answer,
+                      std::string_view output, bool report) {
+  if (answer.size() == output.size() && sameBytes(answer.data(), output.data(), answer.size(),
+                                                  !validatorFlags.caseSensitive) == answer.size()) {
+    return true;
   }
+  Decimal answerValue;
+  const bool numbers =
+      validatorFlags.hasTolerance() && parseFloat(answer, answerValue) == FloatStatus::number;
+  Decimal outputValue;
+  const bool outputNumber = numbers && parseFloat(output, outputValue) == FloatStatus::number;
+  const bool within =
+      outputNumber && withinTolerance(outputValue, answerValue, validatorFlags.tolerance);
+  if (within || !report) return within;
   Excerpt expected;
   Excerpt found;
-  expected.take(answer.substr(0, answerSize));
-  found.take(output.substr(0, outputSize));
-  Decimal answerValue;
-  if (validatorFlags.hasTolerance() &&
-      parseFloat(answer.substr(0, answerSize), answerValue) == FloatStatus::number) {
-    Decimal outputValue;
-    if (parseFloat(output.substr(0, outputSize), outputValue) != FloatStatus::number) {
-      reportNotANumber(position, expected, found);
-    }
-    if (!withinTolerance(outputValue, answerValue, validatorFlags.tolerance)) {
-      reportOutsideTolerance(position, expected, found, outputValue, answerValue,
-                             validatorFlags.tolerance);
-    }
-    pass(answerStream, answer, answerSize);
-    position.outputOffset += outputSize;
-    pass(outputStream, output, outputSize);
-    return;
-  }
-  reportDifferentTokens(position, expected, found);
+  expected.take(answer);
+  found.take(output);
+  if (!numbers) reportDifferentTokens(position, expected, found);
+  if (!outputNumber) reportNotANumber(position, expected, found);
+  reportOutsideTolerance(position, expected, found, outputValue, answerValue,
+                         validatorFlags.tolerance);
 }
 
 // Compares the tokens at both lookaheads (neither stream at its end nor at whitespace)
 // and passes them; returns when they match.
 void compareTokenPair(ScanPosition& position) {
-  const bool foldCase = !validatorFlags.caseSensitive;
+  const RunRules rules{!validatorFlags.caseSensitive, false, answerStream.endsAtByte26};
   const bool numbers = validatorFlags.hasTolerance();
   {
     const std::string_view answer = answerStream.bufferedBytes();
@@ -163,17 +158,18 @@ void compareTokenPair(ScanPosition& position) {
     const std::size_t answerSize = leadingTokenBytes(answerStream, answer);
     const std::size_t outputSize = leadingTokenBytes(outputStream, output);
     if (answerSize < answer.size() && outputSize < output.size()) {
-      compareWholeTokens(position, answer, answerSize, output, outputSize);
+      wholeTokensMatch(position, answer.substr(0, answerSize), output.substr(0, outputSize), true);
+      pass(answerStream, answer, answerSize);
+      position.outputOffset += outputSize;
+      pass(outputStream, output, outputSize);
       return;
     }
   }
   // A token that runs on past its buffer: both go piece by piece, side by side while
-  // they are equal, through one float reader that stands for both.
+  // they agree, through one float reader that stands for both.
   Excerpt expected;
   Excerpt found;
   FloatToken answerReader;
-  FloatToken outputReader;
-  bool oneReader = true;
   for (;;) {
     const bool answerEnded = tokenEnded(answerStream);
     const bool outputEnded = tokenEnded(outputStream);
@@ -181,28 +177,19 @@ void compareTokenPair(ScanPosition& position) {
     if (answerEnded || outputEnded) break;
     const std::string_view answer = answerStream.bufferedBytes();
     const std::string_view output = outputStream.bufferedBytes();
-    const std::size_t answerSize = leadingTokenBytes(answerStream, answer);
-    const std::size_t outputSize = leadingTokenBytes(outputStream, output);
-    const std::size_t count = answerSize < outputSize ? answerSize : outputSize;
-    const std::size_t same = sameBytes(answer.data(), output.data(), count, foldCase);
-    expected.take(answer.substr(0, count));
-    found.take(output.substr(0, count));
-    if (numbers) {
-      answerReader.feed(answer.substr(0, same));
-      if (same < count) {
-        outputReader = answerReader;
-        oneReader = false;
-        answerReader.feed(answer.substr(same, count - same));
-        outputReader.feed(output.substr(same, count - same));
-      }
-    }
-    pass(answerStream, answer, count);
-    position.outputOffset += count;
-    pass(outputStream, output, count);
-    if (same < count) break;
+    const std::size_t count = answer.size() < output.size() ? answer.size() : output.size();
+    const std::size_t same = sameTokenBytes(answer.data(), output.data(), count, rules);
+    // Both lookaheads are token bytes, so none agreeing means they differ.
+    if (same == 0) break;
+    expected.take(answer.substr(0, same));
+    found.take(output.substr(0, same));
+    if (numbers) answerReader.feed(answer.substr(0, same));
+    pass(answerStream, answer, same);
+    position.outputOffset += same;
+    pass(outputStream, output, same);
   }
   if (numbers) {
-    if (oneReader) outputReader = answerReader;
+    FloatToken outputReader = answerReader;
     decideNumbers(position, expected, found, answerReader, outputReader);
     return;
   }
@@ -247,12 +234,7 @@ void compareWhitespace(ScanPosition& position) {
     found.take(output.substr(0, count));
     if (same < count) {
       differ = position;
-      const LineFeeds lineFeeds = lineFeedsIn(output.substr(0, same));
-      if (lineFeeds.count != 0) {
-        differ.line += lineFeeds.count;
-        differ.lineStart = differ.outputOffset + lineFeeds.lineStart;
-      }
-      differ.outputOffset += same;
+      advanceOver(differ, output.substr(0, same));
       pass(answerStream, answer, count);
       pass(outputStream, output, count);
       break;
@@ -263,6 +245,62 @@ void compareWhitespace(ScanPosition& position) {
   completeExcerpt(answerStream, expected, true);
   completeExcerpt(outputStream, found, true);
   reportDifferentWhitespace(differ, expected, found);
+}
+
+// performance-critical; please benchmark (`make bench`, T3). Pairs of tokens, each
+// with the whitespace before it, compared one after another in place while both lie
+// whole in the bytes the buffers hold, and passed in one step at the end: no stream
+// operation per token. Stops before the first pair that does not match, or that does
+// not lie whole in both buffers, for the general path to take (and report) it; and
+// after `pairLimit` pairs, so that a bulk step is tried again now and then.
+void compareBufferedPairs(ScanPosition& position) {
+  constexpr int pairLimit = 256;
+  const std::string_view answer = answerStream.bufferedBytes();
+  const std::string_view output = outputStream.bufferedBytes();
+  if (answer.size() < 2 || output.size() < 2) return;
+  const bool stopAtByte26 = answerStream.endsAtByte26;
+  const bool sensitive = validatorFlags.spaceChangeSensitive;
+  // A run that reaches a span's last byte may go on past it.
+  const std::size_t answerEnd = answer.size() - 1;
+  const std::size_t outputEnd = output.size() - 1;
+  const std::uint64_t outputBase = position.outputOffset;
+  std::size_t a = 0;  // just past the last pair passed
+  std::size_t o = 0;
+  for (int pair = 0; pair < pairLimit; ++pair) {
+    ScanPosition next = position;
+    std::size_t answerToken = a;
+    while (answerToken < answerEnd && isTokenWhitespace(answer[answerToken])) ++answerToken;
+    std::size_t outputToken = o;
+    for (; outputToken < outputEnd && isTokenWhitespace(output[outputToken]); ++outputToken) {
+      if (output[outputToken] != '\n') continue;
+      ++next.line;
+      next.lineStart = outputBase + outputToken + 1;
+    }
+    if (answerToken >= answerEnd || outputToken >= outputEnd) break;
+    if (sensitive && (answerToken - a != outputToken - o ||
+                      sameBytes(answer.data() + a, output.data() + o, answerToken - a, false) !=
+                          answerToken - a)) {
+      break;
+    }
+    const std::string_view answerRest = answer.substr(answerToken, answerEnd - answerToken);
+    const std::string_view outputRest = output.substr(outputToken, outputEnd - outputToken);
+    const std::size_t answerSize = tokenBytes(answerRest, stopAtByte26);
+    const std::size_t outputSize = tokenBytes(outputRest, stopAtByte26);
+    if (answerSize == 0 || answerSize == answerRest.size() || outputSize == 0 ||
+        outputSize == outputRest.size() ||
+        !wholeTokensMatch(next, answerRest.substr(0, answerSize), outputRest.substr(0, outputSize),
+                          false)) {
+      break;
+    }
+    a = answerToken + answerSize;
+    o = outputToken + outputSize;
+    ++next.tokens;
+    next.outputOffset = outputBase + o;
+    position = next;
+  }
+  if (a == 0) return;
+  answerStream.skipBuffered(a);
+  outputStream.skipBuffered(o);
 }
 
 // The token at the lookahead of `stream`, for a message.
@@ -288,11 +326,7 @@ void compareTokens() {
       const SameRuns runs = sameTokenRuns(answer, output, position.tokens == 0, rules);
       if (runs.bytes != 0) {
         position.tokens += runs.tokens;
-        if (runs.lineFeeds != 0) {
-          position.line += runs.lineFeeds;
-          position.lineStart = position.outputOffset + runs.lineStart;
-        }
-        position.outputOffset += runs.bytes;
+        position.advance(runs.bytes, runs.lineFeeds, runs.lineStart);
         answerStream.skipBuffered(runs.bytes);
         outputStream.skipBuffered(runs.bytes);
       } else {
@@ -301,6 +335,7 @@ void compareTokens() {
     } else {
       --pairsWithoutBulk;
     }
+    compareBufferedPairs(position);
     if (validatorFlags.spaceChangeSensitive) {
       compareWhitespace(position);
     } else {
