@@ -9,17 +9,19 @@ include(CMakePackageConfigHelpers)
 # which a package of the same name would replace on installation.
 set(CHECK_DEBIAN_PACKAGE_NAME contest-check)
 
-# What a checking body includes, as "framework/<name>.h" both in this tree and when
-# installed. Start-up internals, the system's texts and the platform layer stay
-# private.
+# What a checking body includes, as "framework/<name>.h" and "text/<name>.h" both in
+# this tree and when installed. The protocols' internals, the system's texts and the
+# platform layer stay private.
 set(CHECK_PUBLIC_HEADERS
-  framework/byte_string.h
   framework/char_stream.h
   framework/check.h
-  framework/cp866.h
   framework/finish_check.h
   framework/result_number.h
   framework/run_check.h
+)
+set(CHECK_PUBLIC_TEXT_HEADERS
+  text/byte_string.h
+  text/cp866.h
 )
 
 # The headers live under include/check/, so that a generic "framework/" directory does
@@ -42,6 +44,7 @@ install(TARGETS check_framework EXPORT CheckFrameworkTargets
   INCLUDES DESTINATION ${CHECK_INSTALL_INCLUDEDIR}
 )
 install(FILES ${CHECK_PUBLIC_HEADERS} DESTINATION ${CHECK_INSTALL_INCLUDEDIR}/framework)
+install(FILES ${CHECK_PUBLIC_TEXT_HEADERS} DESTINATION ${CHECK_INSTALL_INCLUDEDIR}/text)
 
 # find_package(CheckFramework) gives the one imported target check::framework.
 install(EXPORT CheckFrameworkTargets

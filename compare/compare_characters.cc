@@ -1,10 +1,10 @@
 #include "compare/compare_characters.h"
 
 #include "compare/match_spans.h"
-#include "framework/byte_string.h"
 #include "framework/char_stream.h"
 #include "framework/finish_check.h"
 #include "framework/texts.h"
+#include "text/byte_string.h"
 
 namespace check {
 

@@ -7,6 +7,7 @@
 #include "framework/finish_check.h"
 #include "framework/texts.h"
 #include "platform/files.h"
+#include "text/byte_string.h"
 
 namespace check {
 
@@ -18,10 +19,12 @@ static_assert(streamBufferSlack >= blockReadSlack);
 
 namespace {
 
-// How many leading bytes of `bytes` belong to `set`; a byte 26 ends the run.
-std::size_t leadingRun(std::string_view bytes, const CharSet& set) {
+// How many leading bytes of `bytes` belong to `set`; a byte 26 ends the run where it
+// ends the stream.
+std::size_t leadingRun(std::string_view bytes, const CharSet& set, bool endsAtByte26) {
   std::size_t length = 0;
-  while (length < bytes.size() && bytes[length] != endOfFileChar && set.contains(bytes[length])) {
+  while (length < bytes.size() && !(endsAtByte26 && bytes[length] == endOfFileChar) &&
+         set.contains(bytes[length])) {
     ++length;
   }
   return length;
@@ -40,33 +43,56 @@ std::size_t leadingBlanks(std::string_view bytes) {
     if (others != 0) return length + static_cast<std::size_t>(std::countr_zero(others));
   }
   bytes.remove_prefix(length);
-  return length + leadingRun(bytes, blankChars);
+  return length + leadingRun(bytes, blankChars, true);
 }
 
 }  // namespace
 
-void CharStream::open(const char* path, StreamRole streamRole) {
-  name = ByteString(path);
-  role = streamRole;
-  const int descriptor = openFileForReading(path);
-  if (descriptor < 0) {
-    isOpen = false;
-    size = 0;
-    if (role == RoleOutput) reportError(ResultWrongFormat, ByteString(texts::missingFile) + name);
-    setLookahead(true);
-    return;
+platform::OpenFailure CharStream::open(const char* path, StreamRole streamRole, bool byte26Ends) {
+  const platform::OpenedFile opened = platform::openFileForReading(path);
+  if (opened.failure != platform::OpenFailure::None) {
+    openEmpty(streamRole, path);
+    return opened.failure;
   }
+  size = probeFileSize(path);
+  attach(opened.descriptor, streamRole, path, byte26Ends);
+  return platform::OpenFailure::None;
+}
+
+bool CharStream::openDescriptor(int descriptor, StreamRole streamRole, std::string_view streamName,
+                                bool byte26Ends) {
+  if (!platform::isReadableDescriptor(descriptor)) {
+    openEmpty(streamRole, streamName);
+    return false;
+  }
+  size = 0;
+  attach(descriptor, streamRole, streamName, byte26Ends);
+  return true;
+}
+
+void CharStream::openEmpty(StreamRole streamRole, std::string_view streamName) {
+  name = ByteString(streamName);
+  role = streamRole;
+  isOpen = false;
+  size = 0;
+  setLookahead(true);
+}
+
+void CharStream::attach(int descriptor, StreamRole streamRole, std::string_view streamName,
+                        bool byte26Ends) {
+  name = ByteString(streamName);
+  role = streamRole;
   isOpen = true;
+  endsAtByte26 = byte26Ends;
   file.descriptor = descriptor;
   file.position = 0;
   file.length = 0;
-  size = probeFileSize(path);
   setLookahead(false);
   readChar();
 }
 
 void CharStream::close() {
-  if (isOpen) closeFile(file.descriptor);
+  if (isOpen) platform::closeFile(file.descriptor);
   isOpen = false;
 }
 
@@ -85,16 +111,13 @@ char CharStream::currentChar() const {
 bool CharStream::hasNextByte() {
   if (file.position == file.length) {
     // Only the first refill finds `length` 0: one that reads nothing ends the stream.
-    const std::size_t wanted = file.readSize != 0 ? file.readSize
-                               : file.length == 0 ? firstRefillSize
-                                                  : streamBufferSize;
-    const std::ptrdiff_t count = readFile(file.descriptor, file.buffer, wanted);
+    const std::ptrdiff_t count = platform::readFile(file.descriptor, file.buffer, refillSize(file));
     if (count < 0) reportError(ResultCheckFailed, texts::fileReadError);
     file.position = 0;
     file.length = static_cast<std::size_t>(count);
     if (count == 0) return false;
   }
-  return file.buffer[file.position] != endOfFileChar;
+  return !endsAtByte26 || file.buffer[file.position] != endOfFileChar;
 }
 
 char CharStream::readChar() {
@@ -121,7 +144,8 @@ void CharStream::skipRuns(const CharSet& set, RunLength runLength) {
 }
 
 void CharStream::skipChars(const CharSet& set) {
-  skipRuns(set, [&set](std::string_view bytes) { return leadingRun(bytes, set); });
+  skipRuns(set,
+           [&set, this](std::string_view bytes) { return leadingRun(bytes, set, endsAtByte26); });
 }
 
 bool CharStream::atEndAfterBlanks() {
@@ -139,11 +163,12 @@ void CharStream::skipBuffered(std::size_t count) {
   assert(count < bufferedBytes().size());
   file.position += count;
   lookahead = file.buffer[file.position - 1];
+  ended = endsAtByte26 && lookahead == endOfFileChar;
 }
 
 std::int64_t probeFileSize(const char* path) {
   std::int64_t length = 0;
-  if (!measureFile(path, length)) {
+  if (!platform::measureFile(path, length)) {
     finishCheck(ResultCheckFailed, ByteString(texts::fileOpenError) + ByteString(path));
   }
   return length;

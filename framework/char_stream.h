@@ -1,9 +1,11 @@
 // CharStream: one of the checker's three files, read as bytes with exactly one
 // character of lookahead.
 //
-// A stream is at its end exactly when its lookahead is `endOfFileChar` (26). A byte 26
-// in a file ends the stream there, so the end marker is never delivered as data.
-// Every problem met while opening or reading ends the check through `reportError`:
+// At its end a stream's lookahead is `endOfFileChar` (26). Under the classic protocol
+// (`endsAtByte26`) a byte 26 in a file ends the stream there, so the end marker is
+// never delivered as data; under the ICPC protocol every byte is data and only the
+// file's true end ends the stream.
+// Every problem met while reading ends the check through `reportError`:
 // the contestant's output keeps the caller's result number; the jury's input and
 // answer files always fail the check, with the file's name added to the comment.
 //
@@ -15,8 +17,12 @@
 #include <cstdint>
 #include <string_view>
 
-#include "framework/byte_string.h"
 #include "framework/result_number.h"
+#include "text/byte_string.h"
+
+namespace check::platform {
+enum class OpenFailure : std::uint8_t;  // platform/files.h
+}  // namespace check::platform
 
 namespace check {
 
@@ -65,20 +71,26 @@ inline constexpr std::size_t firstRefillSize = 4096;
 struct TextReader {
   int descriptor = 0;
   std::size_t position = 0;  // the next byte to deliver
-  std::size_t length = 0;    // bytes in `buffer`
-  // Bytes asked for per refill; 0, the default, asks for `firstRefillSize` first and
-  // then for the whole buffer, and keeps the three global streams all zero (no room
-  // taken in the program file).
-  std::size_t readSize = 0;
+  std::size_t length = 0;    // bytes in `buffer`; 0 until the first refill
   alignas(64) char buffer[streamBufferSize + streamBufferSlack] = {};
 };
 
 class CharStream {
  public:
-  /// Binds the stream to the file at `path` in `role`, opens it, measures it and
-  /// loads its first byte into the lookahead. A missing output file ends the check
-  /// (wrong format); a missing input or answer file leaves the stream empty.
-  void open(const char* path, StreamRole role);
+  /// Opens the file at `path` for `role`, measures it and attaches it; a file that
+  /// opens but cannot be measured fails the check. When it cannot be opened
+  /// the stream is left empty (at its end) and the failure is returned, for the
+  /// protocol to judge.
+  platform::OpenFailure open(const char* path, StreamRole role, bool endsAtByte26);
+
+  /// Attaches the already open `descriptor` (standard input, say) for `role`, named
+  /// `streamName` in comments. Returns false, leaving the stream empty, when the
+  /// descriptor is closed or a directory.
+  bool openDescriptor(int descriptor, StreamRole role, std::string_view streamName,
+                      bool endsAtByte26);
+
+  /// Makes the stream an empty one named `streamName`, for a file that is missing.
+  void openEmpty(StreamRole role, std::string_view streamName);
 
   /// Closes the file if it is open.
   void close();
@@ -88,7 +100,10 @@ class CharStream {
   [[noreturn]] void reportError(ResultNumber resultNumber, std::string_view message) const;
 
   /// The lookahead becomes the end marker if `atEndOfFile`, else a space.
-  void setLookahead(bool atEndOfFile) { lookahead = atEndOfFile ? endOfFileChar : ' '; }
+  void setLookahead(bool atEndOfFile) {
+    lookahead = atEndOfFile ? endOfFileChar : ' ';
+    ended = atEndOfFile;
+  }
 
   /// The lookahead, without advancing. Fails the check at the end of the stream.
   char currentChar() const;
@@ -101,19 +116,20 @@ class CharStream {
   void skipChars(const CharSet& set);
 
   /// Whether the stream is at its end.
-  bool atEnd() const { return lookahead == endOfFileChar; }
+  bool atEnd() const { return ended; }
 
   /// Skips (consumes) blanks, then tells whether the stream is at its end.
   bool atEndAfterBlanks();
 
   /// The lookahead followed by the bytes after it that the buffer already holds, as
-  /// read from the file; empty at the end. A byte 26 among them is where the stream
-  /// ends, so a caller takes only the bytes before it.
+  /// read from the file; empty at the end. When `endsAtByte26`, a byte 26 among them
+  /// is where the stream ends, so a caller takes only the bytes before it.
   std::string_view bufferedBytes() const;
 
-  /// Advances by `count` characters taken from bufferedBytes(), none of them a byte
-  /// 26, with `count` less than its size: no read is needed, and the lookahead becomes
-  /// bufferedBytes()[count] (the end, if that is a byte 26).
+  /// Advances by `count` characters taken from bufferedBytes() (when `endsAtByte26`,
+  /// none of them a byte 26), with `count` less than its size: no read is needed, and
+  /// the lookahead becomes bufferedBytes()[count] (when `endsAtByte26`, the end if
+  /// that is a byte 26).
   void skipBuffered(std::size_t count);
 
   ByteString name;  // the file name as given, cut to 255 bytes for comments
@@ -121,11 +137,17 @@ class CharStream {
   char lookahead = 0;
   TextReader file;
   bool isOpen = false;
-  std::int64_t size = 0;  // the file's length in bytes, 0 when it failed to open
+  bool ended = false;         // at the end: the lookahead is no character
+  bool endsAtByte26 = false;  // a byte 26 ends the stream (the classic protocol)
+  std::int64_t size = 0;      // the file's length in bytes; 0 when it failed to open, and
+                              // for standard input, which is never measured
 
  private:
-  // Refills the buffer if it is used up; true while a byte other than 26 is next.
+  // Refills the buffer if it is used up; true while a byte of the stream is next.
   bool hasNextByte();
+
+  // Binds an open descriptor and loads the first byte into the lookahead.
+  void attach(int descriptor, StreamRole role, std::string_view streamName, bool endsAtByte26);
 
   // skipChars over the buffer: `runLength` tells how many leading bytes of a span
   // belong to `set`, stopping at a byte 26.
@@ -136,6 +158,10 @@ class CharStream {
 /// The length in bytes of the file at `path`. Fails the check when the file cannot
 /// be opened for measuring.
 std::int64_t probeFileSize(const char* path);
+
+/// How many bytes a stream's next refill asks for: `firstRefillSize` for the first
+/// (`reader.length` is 0 only then), then the whole buffer.
+std::size_t refillSize(const TextReader& reader);
 
 /// The test's input, the contestant's output and the jury's answer.
 extern CharStream inputStream;

@@ -1,7 +1,8 @@
 // Everything a checking body of its own needs, in one include.
 //
 // A custom checker is a function that reads the three streams and ends the check
-// with finishCheck when it has a verdict, and a main of one line:
+// with finishCheck when it has a verdict, and a main of one line that picks the
+// protocol it speaks:
 //
 //   #include "framework/check.h"
 //
@@ -9,13 +10,14 @@
 //
 //   int main(int argc, char** argv) { check::runCheck(argc, argv, compareLines); }
 //
-// It then speaks exactly the protocol of the check program: the same command line,
-// verdict texts, colours, tone, result file and exit codes.
+// runCheck speaks exactly the protocol of the check program: the same command line,
+// verdict texts, colours, tone, result file and exit codes. runIcpcCheck, called the
+// same way, speaks the ICPC output-validator protocol instead.
 #pragma once
 
-#include "framework/byte_string.h"    // ByteString, the 255-byte text type
 #include "framework/char_stream.h"    // inputStream, outputStream, answerStream
-#include "framework/cp866.h"          // cp866("..."), texts in the checker's code page
 #include "framework/finish_check.h"   // finishCheck, the one way a check ends
 #include "framework/result_number.h"  // ResultOk ... ResultPartial
-#include "framework/run_check.h"      // runCheck, the whole check around a body
+#include "framework/run_check.h"      // runCheck and runIcpcCheck, the whole check around a body
+#include "text/byte_string.h"         // ByteString, the 255-byte text type
+#include "text/cp866.h"               // cp866("..."), texts in the checker's code page

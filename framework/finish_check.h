@@ -7,10 +7,10 @@
 
 namespace check {
 
-/// Settles the verdict for `resultNumber`, reports it with `comment` (cut to 255
-/// bytes) on the console or in the result file, and ends the process with its exit
-/// code. `ResultOk` is accepted only if nothing but blanks is left in the output;
-/// 3 and 4 fail the check. Never returns.
+/// Settles the verdict for `resultNumber` with `comment` (cut to 255 bytes) and has
+/// the active protocol deliver it, which ends the process. `ResultOk` is accepted
+/// only if nothing but blanks is left in the output; 3 and 4 fail the check. Never
+/// returns.
 [[noreturn]] void finishCheck(ResultNumber resultNumber, std::string_view comment);
 
 }  // namespace check

@@ -1,4 +1,12 @@
-// runCheck: a whole check around a checking body.
+// The entry points: a whole check around a checking body, under one of the two
+// protocols a judge may speak.
+//
+// The classic protocol (runCheck):  <program> <input> <output> <answer> [<result file>]
+// with the verdict on the console or in the result file and the result number as the
+// exit code. The ICPC output-validator protocol (runIcpcCheck):
+// <program> <input> <answer> <feedback dir> [<arguments>...] < <output>, with exit
+// code 42 (accepted), 43 (rejected) or 5 (failed check) and the verdict in the
+// feedback directory's judgemessage.txt. A body runs unchanged under either.
 #pragma once
 
 namespace check {
@@ -7,8 +15,32 @@ namespace check {
 /// when it finds a fault; returning means the output is accepted so far.
 using CheckingBody = void (*)();
 
-/// Starts the platform with the process's arguments, runs startCheck, then `body`,
-/// then finishCheck(ResultOk, ""). Never returns.
+/// The arguments that follow a protocol's own parameters on the command line.
+struct Arguments {
+  int count = 0;                  ///< how many there are
+  char* const* values = nullptr;  ///< values[0] to values[count - 1]
+};
+
+/// A checking body that takes arguments. `takeArguments` runs first, before any
+/// file is opened: it records what the arguments ask for, or ends the check with
+/// finishCheck(ResultCheckFailed, ...) on one it does not accept. Then `check` runs
+/// as a plain body does. Under the classic protocol there are no arguments.
+struct BodyWithArguments {
+  void (*takeArguments)(Arguments arguments) = nullptr;
+  CheckingBody check = nullptr;
+};
+
+/// Runs `body` under the classic protocol: the platform, the command line (three or
+/// four parameters), the three streams, the body, then finishCheck(ResultOk, "").
+/// Never returns.
 [[noreturn]] void runCheck(int argc, char** argv, CheckingBody body);
+/// The same for a body that takes arguments; it is given none.
+[[noreturn]] void runCheck(int argc, char** argv, BodyWithArguments body);
+
+/// Runs `body` under the ICPC output-validator protocol; any argument after the
+/// feedback directory fails the check, naming it. Never returns.
+[[noreturn]] void runIcpcCheck(int argc, char** argv, CheckingBody body);
+/// The same for a body that takes the arguments after the feedback directory.
+[[noreturn]] void runIcpcCheck(int argc, char** argv, BodyWithArguments body);
 
 }  // namespace check

@@ -4,7 +4,7 @@
 // them without changing everything that reads verdicts.
 #pragma once
 
-#include "framework/cp866.h"
+#include "text/cp866.h"
 
 namespace check::texts {
 
@@ -30,6 +30,14 @@ inline constexpr auto badResultNumber = cp866("Неверный код резу�
 inline constexpr auto resultFileError = cp866("Невозможно создать файл с результатом проверки ");
 inline constexpr auto endOfFileInstead = cp866("Конец файла вместо ");
 inline constexpr auto foundInstead = cp866(" вместо ");
+
+// Comments of the ICPC output-validator protocol.
+inline constexpr auto usageParametersIcpc =
+    cp866(" <input file> <answer file> <feedback dir> [<arguments>] < <output file>");
+inline constexpr auto unexpectedArgument = cp866("Неизвестный параметр ");
+inline constexpr auto feedbackError = cp866("Невозможно записать в каталог ");
+inline constexpr auto standardInputName = cp866("стандартный ввод");
+inline constexpr auto negativeGrade = cp866("Отрицательная оценка не может быть баллом: ");
 
 // The result file's keys.
 inline constexpr auto resultNumberKey = cp866(".Result Number = ");

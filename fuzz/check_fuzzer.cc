@@ -47,11 +47,11 @@
 #include <vector>
 
 #include "compare/compare_characters.h"
-#include "framework/reset_check.h"
 #include "framework/run_check.h"
 #include "framework/texts.h"
 #include "fuzz/check_model.h"
-#include "platform/process.h"
+#include "tests/support/exit_hook.h"
+#include "tests/support/reset_check.h"
 
 namespace {
 
@@ -129,7 +129,7 @@ void setUp() {
   require(mkdtemp(pattern.data()) != nullptr, "cannot make a scratch directory");
   scratch = pattern;
   std::atexit(removeScratch);
-  check::setExitHook(leaveCheck);
+  check::testing::setExitHook(leaveCheck);
 }
 
 // What one parameter naming a file stands for.
@@ -437,11 +437,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   lseek(outputCapture, 0, SEEK_SET);
   dup2(outputCapture, STDOUT_FILENO);
   dup2(shape.terminal ? terminalSlave : errorCapture, STDERR_FILENO);
-  check::resetCheck();
+  check::testing::resetCheck();
   const int exitCode = runOneCheck(static_cast<int>(arguments.size()), argv.data());
   dup2(savedOutput, STDOUT_FILENO);
   dup2(savedError, STDERR_FILENO);
-  check::resetCheck();
+  check::testing::resetCheck();
 
   // What it left behind.
   require(exitCode >= 0, "the check ended without its exit code");

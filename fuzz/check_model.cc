@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "framework/texts.h"
-#include "platform/console.h"
+#include "text/glyphs.h"
 
 namespace check::fuzz {
 namespace {
@@ -96,9 +96,7 @@ Verdict settle(const CheckSetup& setup, std::string& resultName) {
 }
 
 std::string onConsole(std::string_view cp866Text) {
-  std::string utf8;
-  for (const char byte : cp866Text) utf8 += consoleGlyph(static_cast<unsigned char>(byte));
-  return utf8;
+  return std::string(Utf8Text().appendCp866(cp866Text, LineBreaks::Kept).view());
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <cassert>
 
-namespace check {
+namespace check::platform {
 namespace {
 int argumentCount = 0;
 char** arguments = nullptr;
@@ -20,9 +20,14 @@ const char* parameter(int index) {
   return arguments[index];
 }
 
+char* const* parametersFrom(int index) {
+  assert(index >= 1 && index <= parameterCount() + 1);
+  return arguments + index;
+}
+
 // A caller may exec the checker with no arguments at all, not even its own path.
 const char* programPath() {
   return argumentCount > 0 && arguments[0] != nullptr ? arguments[0] : "";
 }
 
-}  // namespace check
+}  // namespace check::platform

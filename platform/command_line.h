@@ -2,7 +2,7 @@
 // own path.
 #pragma once
 
-namespace check {
+namespace check::platform {
 
 /// Records the process's arguments; called once by the platform's start-up.
 void setCommandLine(int argc, char** argv);
@@ -13,7 +13,11 @@ int parameterCount();
 /// Parameter `index`, counted from 1. REQUIRES: 1 <= index <= parameterCount().
 const char* parameter(int index);
 
+/// The parameters from `index` on, counted from 1, as the process received them.
+/// REQUIRES: 1 <= index <= parameterCount() + 1.
+char* const* parametersFrom(int index);
+
 /// The program's own path, or an empty string when the caller passed none.
 const char* programPath();
 
-}  // namespace check
+}  // namespace check::platform

@@ -1,12 +1,13 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 
-namespace check {
+namespace check::platform {
 namespace {
 
 // Moves a descriptor that landed on 0, 1 or 2 (left free by the caller) above them.
@@ -17,43 +18,85 @@ int keepOffStandardDescriptors(int descriptor) {
   return moved;
 }
 
-int openRetrying(const char* path, int flags, mode_t mode = 0) {
+int openRetrying(int directory, const char* path, int flags, mode_t mode = 0) {
   int descriptor;
   do {
-    descriptor = open(path, flags | O_CLOEXEC | O_NOCTTY, mode);
+    descriptor = openat(directory, path, flags | O_CLOEXEC | O_NOCTTY, mode);
   } while (descriptor < 0 && errno == EINTR);
   return keepOffStandardDescriptors(descriptor);
 }
 
+bool statRetrying(int descriptor, struct stat& status) {
+  int result;
+  do {
+    result = fstat(descriptor, &status);
+  } while (result != 0 && errno == EINTR);
+  return result == 0;
+}
+
+OpenFailure failureOf(int error) {
+  switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+      return OpenFailure::Missing;
+    case EACCES:
+      return OpenFailure::Denied;
+    case EISDIR:
+      return OpenFailure::Directory;
+    default:
+      return OpenFailure::Other;
+  }
+}
+
+bool writeAndClose(int descriptor, std::string_view bytes) {
+  const bool written = writeAll(descriptor, bytes);
+  const bool closed = close(descriptor) == 0;
+  return written && closed;
+}
+
 }  // namespace
 
-int openFileForReading(const char* path) {
-  const int descriptor = openRetrying(path, O_RDONLY);
-  if (descriptor < 0) return -1;
+OpenedFile openFileForReading(const char* path) {
+  const int descriptor = openRetrying(AT_FDCWD, path, O_RDONLY);
+  if (descriptor < 0) return {-1, failureOf(errno)};
   struct stat status;
-  if (fstat(descriptor, &status) != 0 || S_ISDIR(status.st_mode)) {
+  if (!statRetrying(descriptor, status)) {
     close(descriptor);
-    return -1;
+    return {-1, OpenFailure::Other};
   }
-  return descriptor;
+  if (S_ISDIR(status.st_mode)) {
+    close(descriptor);
+    return {-1, OpenFailure::Directory};
+  }
+  return {descriptor, OpenFailure::None};
+}
+
+bool isReadableDescriptor(int descriptor) {
+  struct stat status;
+  return statRetrying(descriptor, status) && !S_ISDIR(status.st_mode);
 }
 
 bool measureFile(const char* path, std::int64_t& length) {
-  const int descriptor = openRetrying(path, O_RDONLY | O_NONBLOCK);
+  const int descriptor = openRetrying(AT_FDCWD, path, O_RDONLY | O_NONBLOCK);
   if (descriptor < 0) return false;
   struct stat status;
-  const bool measured = fstat(descriptor, &status) == 0;
+  const bool measured = statRetrying(descriptor, status);
   close(descriptor);
   length = measured ? static_cast<std::int64_t>(status.st_size) : 0;
   return measured;
 }
 
+// A judge may hand over a non-blocking pipe: a read that would block waits for data
+// instead of ending the stream or failing.
 std::ptrdiff_t readFile(int descriptor, char* buffer, std::size_t size) {
-  ssize_t count;
-  do {
-    count = read(descriptor, buffer, size);
-  } while (count < 0 && errno == EINTR);
-  return count;
+  for (;;) {
+    const ssize_t count = read(descriptor, buffer, size);
+    if (count >= 0) return count;
+    if (errno == EINTR) continue;
+    if (errno != EAGAIN && errno != EWOULDBLOCK) return -1;
+    pollfd waiting{descriptor, POLLIN, 0};
+    if (poll(&waiting, 1, -1) < 0 && errno != EINTR) return -1;
+  }
 }
 
 void closeFile(int descriptor) { close(descriptor); }
@@ -69,11 +112,30 @@ bool writeAll(int descriptor, std::string_view bytes) {
 }
 
 bool writeNewFile(const char* path, std::string_view bytes) {
-  const int descriptor = openRetrying(path, O_WRONLY | O_CREAT | O_TRUNC, 0666);
+  const int descriptor = openRetrying(AT_FDCWD, path, O_WRONLY | O_CREAT | O_TRUNC, 0666);
   if (descriptor < 0) return false;
-  const bool written = writeAll(descriptor, bytes);
-  const bool closed = close(descriptor) == 0;
-  return written && closed;
+  return writeAndClose(descriptor, bytes);
 }
 
-}  // namespace check
+int openWritableDirectory(const char* path) {
+  const int descriptor = openRetrying(AT_FDCWD, path, O_RDONLY | O_DIRECTORY);
+  if (descriptor < 0) return -1;
+  if (faccessat(AT_FDCWD, path, W_OK | X_OK, AT_EACCESS) != 0) {
+    close(descriptor);
+    return -1;
+  }
+  return descriptor;
+}
+
+bool removeFileIn(int directory, const char* name) {
+  return unlinkat(directory, name, 0) == 0 || errno == ENOENT;
+}
+
+bool writeNewFileIn(int directory, const char* name, std::string_view bytes) {
+  const int descriptor =
+      openRetrying(directory, name, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, 0666);
+  if (descriptor < 0) return false;
+  return writeAndClose(descriptor, bytes);
+}
+
+}  // namespace check::platform

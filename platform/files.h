@@ -1,25 +1,45 @@
-// Files: the descriptors behind the character streams and the result file.
+// Files: the descriptors behind the character streams, the result file and the
+// feedback directory.
 //
 // Every descriptor opened here is 3 or above, so that a checker started with standard
 // input, output or error closed never writes to, or reads from, a stray file there.
+// Every call that a signal can interrupt is retried.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
-namespace check {
+namespace check::platform {
 
-/// Opens an existing file for reading. Returns its descriptor, or -1 when it is
-/// missing, cannot be read, or is a directory.
-int openFileForReading(const char* path);
+/// Why a file could not be opened for reading.
+enum class OpenFailure : std::uint8_t {
+  None,       ///< it is open
+  Missing,    ///< nothing is there (no such file, or a part of the path is no directory)
+  Denied,     ///< there, but this process may not read it
+  Directory,  ///< a directory
+  Other,      ///< any other failure: too many open files, no memory, an I/O error, ...
+};
+
+/// A descriptor opened for reading, or why there is none.
+struct OpenedFile {
+  int descriptor = -1;
+  OpenFailure failure = OpenFailure::None;
+};
+
+/// Opens an existing file for reading; a directory is refused.
+OpenedFile openFileForReading(const char* path);
+
+/// Whether `descriptor` is open and not a directory.
+bool isReadableDescriptor(int descriptor);
 
 /// Measures the file at `path`, opened for reading only and without blocking (a
 /// FIFO with no writer opens at once). Returns false when it cannot be opened.
 bool measureFile(const char* path, std::int64_t& length);
 
 /// Reads up to `size` bytes into `buffer`. Returns how many were read, 0 at the end
-/// of the file, or -1 on an I/O error. An interrupted read is retried.
+/// of the file, or -1 on an I/O error. A non-blocking descriptor with nothing to
+/// read yet is waited for.
 std::ptrdiff_t readFile(int descriptor, char* buffer, std::size_t size);
 
 /// Closes a descriptor opened here.
@@ -32,4 +52,17 @@ bool writeAll(int descriptor, std::string_view bytes);
 /// false when creating, writing or closing reported an error.
 bool writeNewFile(const char* path, std::string_view bytes);
 
-}  // namespace check
+/// Opens the directory at `path` for creating and removing files in it. Returns its
+/// descriptor, or -1 when it is missing, not a directory or not writable.
+int openWritableDirectory(const char* path);
+
+/// Removes `name` from the directory `directory`. Returns true when it is gone,
+/// also when it was never there.
+bool removeFileIn(int directory, const char* name);
+
+/// Creates `name` in the directory `directory` (truncating a file already there,
+/// never following a symbolic link) and writes `bytes` to it. Returns false when
+/// creating, writing or closing reported an error.
+bool writeNewFileIn(int directory, const char* name, std::string_view bytes);
+
+}  // namespace check::platform

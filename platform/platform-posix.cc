@@ -5,7 +5,7 @@
 #include "platform/command_line.h"
 #include "platform/console.h"
 
-namespace check {
+namespace check::platform {
 
 void startPlatform(int argc, char** argv) {
   setCommandLine(argc, argv);
@@ -15,4 +15,4 @@ void startPlatform(int argc, char** argv) {
   startConsole();
 }
 
-}  // namespace check
+}  // namespace check::platform

@@ -2,17 +2,8 @@
 
 #include <cstdlib>
 
-namespace check {
-namespace {
-ExitHook exitHook = nullptr;
-}  // namespace
+namespace check::platform {
 
-void setExitHook(ExitHook hook) { exitHook = hook; }
+void exitProcess(std::uint8_t exitCode) { std::exit(exitCode); }
 
-// A hook that returns after all still ends the process: the check is over either way.
-void exitProcess(std::uint8_t exitCode) {
-  if (exitHook != nullptr) exitHook(exitCode);
-  std::exit(exitCode);
-}
-
-}  // namespace check
+}  // namespace check::platform

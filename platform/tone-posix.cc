@@ -2,7 +2,7 @@
 
 #include "platform/console.h"
 
-namespace check {
+namespace check::platform {
 
 // A terminal's bell has its own pitch and length, so the requested ones only say
 // that a tone is wanted; the bell goes through the console to keep its place among
@@ -12,4 +12,4 @@ void playTone(unsigned frequencyHz, unsigned milliseconds) {
   if (consoleIsTerminal()) ringConsoleBell();
 }
 
-}  // namespace check
+}  // namespace check::platform

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "framework/byte_string.h"
-#include "framework/cp866.h"
+#include "text/byte_string.h"
+#include "text/cp866.h"
 
 namespace check {
 namespace {

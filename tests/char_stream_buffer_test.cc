@@ -36,7 +36,7 @@ TEST_F(CharStreamBuffer, AdvancingOntoAByteTwentySixEndsTheStream) {
 }
 
 TEST_F(CharStreamBuffer, MissingFileHasNoBufferedBytes) {
-  stream->open(scratch.file("absent").c_str(), RoleAnswer);
+  stream->open(scratch.file("absent").c_str(), RoleAnswer, true);
   EXPECT_EQ(stream->bufferedBytes(), "");
 }
 

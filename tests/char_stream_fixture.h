@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/char_stream.h"
+#include "tests/support/refill_size.h"
 #include "tests/test_files.h"
 
 namespace check::testing {
@@ -20,13 +21,16 @@ class CharStreamFixture : public ::testing::Test {
   /// Opens the stream in `role` on a file holding `contents`.
   CharStream& openWith(const std::string& contents, StreamRole role = RoleAnswer) {
     writeFile(scratch.file("f"), contents);
-    stream->open(scratch.file("f").c_str(), role);
+    testing::setRefillSize(0);
+    stream->open(scratch.file("f").c_str(), role, true);
     return *stream;
   }
   /// The same as an answer whose buffer is refilled `refillSize` bytes at a time.
   CharStream& openWith(const std::string& contents, std::size_t refillSize) {
-    stream->file.readSize = refillSize;
-    return openWith(contents);
+    writeFile(scratch.file("f"), contents);
+    testing::setRefillSize(refillSize);
+    stream->open(scratch.file("f").c_str(), RoleAnswer, true);
+    return *stream;
   }
   /// Reads the stream to its end.
   std::string readAll() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/char_stream.h"
+#include "platform/files.h"
 #include "tests/char_stream_fixture.h"
 #include "tests/test_files.h"
 
@@ -57,13 +58,20 @@ TEST_F(CharStreamTest, SkipCharsStopsAtTheFirstByteOutsideTheSet) {
 }
 
 TEST_F(CharStreamTest, RefillsOfOneByteDeliverTheSameBytes) {
-  stream->file.readSize = 1;
-  openWith("x y\r\n\x1az");
+  openWith("x y\r\n\x1az", 1);
   EXPECT_EQ(readAll(), "x y\r\n");
 }
 
-TEST_F(CharStreamTest, MissingInputOrAnswerIsEmpty) {
-  stream->open(scratch.file("absent").c_str(), RoleAnswer);
+TEST_F(CharStreamTest, PlainBytesGoOnPastByte26) {
+  testing::writeFile(scratch.file("f"), std::string("1\x1a junk\x1a", 8));
+  stream->open(scratch.file("f").c_str(), RoleOutput, false);
+  EXPECT_EQ(readAll(), std::string("1\x1a junk\x1a", 8));
+  stream->close();
+}
+
+TEST_F(CharStreamTest, MissingFileIsEmptyAndSaysWhy) {
+  EXPECT_EQ(stream->open(scratch.file("absent").c_str(), RoleAnswer, true),
+            platform::OpenFailure::Missing);
   EXPECT_FALSE(stream->isOpen);
   EXPECT_TRUE(stream->atEnd());
   EXPECT_EQ(stream->size, 0);
@@ -86,12 +94,6 @@ TEST_F(CharStreamDeathTest, ReadingPastTheEndFailsTheCheck) {
   openWith("", RoleOutput);
   EXPECT_EXIT(stream->currentChar(), ::testing::ExitedWithCode(5),
               "^ОШИБКА Чтение после конца файла \r\n$");
-}
-
-TEST_F(CharStreamDeathTest, MissingOutputIsTheContestantsFault) {
-  const std::string name = scratch.file("absent");
-  EXPECT_EXIT(stream->open(name.c_str(), RoleOutput), ::testing::ExitedWithCode(2),
-              "^PE Неверный формат вывода Отсутствует файл " + name + " \r\n$");
 }
 
 }  // namespace

@@ -97,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
         EndToEndCase{"BlankAnswerBlankOutput", "", " \r\n", "\t\r\n ", false, 0, okLine, ""},
         EndToEndCase{"MissingAnswerBlankOutput", "", "\n", missing, false, 0, okLine, ""},
         EndToEndCase{"MissingAnswerNonBlankOutput", "", "x", missing, false, 2, extraLine, ""},
-        EndToEndCase{"DirectoryAnswerIsEmpty", "", "", directory, false, 0, okLine, ""},
+        EndToEndCase{"DirectoryAnswerFailsTheCheck", "", "", directory, false, 5,
+                     "ОШИБКА Ошибка открытия файла ans \r\n", ""},
         EndToEndCase{"MissingInputIsEmpty", missing, "1", "1", false, 0, okLine, ""},
         EndToEndCase{"FormFeedIsNotBlank", "", "1\f", "1", false, 2, extraLine, ""},
         EndToEndCase{"HighBytesShownInCp866", "", "\x80\xf1", "\x80\xa0", false, 1,
@@ -270,15 +271,15 @@ TEST(CheckFiles, PathsLongerThan255BytesOpenWhole) {
   ASSERT_TRUE(readFile(result, text));
   EXPECT_EQ(text, ".Result Number = 0\r\n.Result Description = ok\r\n.Check Comments = \r\n");
 
-  // A cut path would name another, existing file: the whole one is missing.
+  // A cut path would name another, existing file; the whole one has a name too long
+  // to open, which is the judge's to hear of.
   writeFile(scratch.file("out"), "42");
-  const std::string longMissing = scratch.path() + "/" + std::string(300, 'm');
-  run = runWith(scratch, {"check", "in", longMissing, deep + "/ans"});
-  EXPECT_EQ(run.exitCode, 2);
-  // The console line is a space and the comment's first 254 bytes: the 17 bytes of
-  // "Отсутствует файл " in cp866 and 237 of the name.
-  EXPECT_EQ(run.standardError,
-            "PE Неверный формат вывода Отсутствует файл " + longMissing.substr(0, 237));
+  const std::string longName = scratch.path() + "/" + std::string(300, 'm');
+  run = runWith(scratch, {"check", "in", longName, deep + "/ans"});
+  EXPECT_EQ(run.exitCode, 5);
+  // The console line is a space and the comment's first 254 bytes: the 22 bytes of
+  // "Ошибка открытия файла " in cp866 and 232 of the name.
+  EXPECT_EQ(run.standardError, "ОШИБКА Ошибка открытия файла " + longName.substr(0, 232));
 }
 
 }  // namespace

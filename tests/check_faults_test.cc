@@ -61,6 +61,14 @@ std::string longResultFailure(const std::string& path) {
   return "ОШИБКА " + text + path.substr(0, 254 - toCp866(text).size());
 }
 
+// The console of a check failed for a file that cannot be opened, its name cut as
+// the console line cuts it.
+std::string openFailure(const std::string& path) {
+  const std::string text = "Ошибка открытия файла ";
+  const std::size_t room = 254 - toCp866(text).size();
+  return "ОШИБКА " + text + path.substr(0, room) + (path.size() < room ? " \r\n" : "");
+}
+
 // The result file's bytes, or "(none)" when there is none.
 std::string resultAt(const std::string& path) {
   std::string bytes;
@@ -189,10 +197,10 @@ TEST(CheckOddFiles, DirectoryAsTheInputOrTheResultFile) {
 
   ProgramRun run = runCheck(scratch, {"dir", "out", "ans"});
   expectClean(run);
-  EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.standardError, okLine);
+  EXPECT_EQ(run.exitCode, 5);
+  EXPECT_EQ(run.standardError, openFailure("dir"));
 
-  run = runCheck(scratch, {"dir", "out", "ans", "dir"});
+  run = runCheck(scratch, {"out", "out", "ans", "dir"});
   expectClean(run);
   EXPECT_EQ(run.exitCode, 5);
   EXPECT_EQ(run.standardError, resultFailure("dir"));
@@ -328,23 +336,22 @@ TEST(CheckLimits, PathsLongerThanTheSystemLimit) {
   writeFile(scratch.file("out"), "1");
   writeFile(scratch.file("ans"), "1");
 
-  // The output cannot be opened: it is missing, named by its first bytes.
-  const std::string longOutput = pathPastTheSystemLimit("out");
-  ProgramRun run = runCheck(scratch, {"in", longOutput, "ans"});
-  expectClean(run);
-  EXPECT_EQ(run.exitCode, 2);
-  EXPECT_EQ(run.standardError,
-            "PE Неверный формат вывода Отсутствует файл " + longOutput.substr(0, 237));
-
-  // The input and the answer are empty; the output "1" is then extra.
-  run = runCheck(scratch, {pathPastTheSystemLimit("in"), "out", pathPastTheSystemLimit("ans")});
-  expectClean(run);
-  EXPECT_EQ(run.exitCode, 2);
-  EXPECT_EQ(run.standardError, "PE Неверный формат вывода Лишняя информация в выходном файле \r\n");
+  // No file can be opened by such a name: the check fails, naming its first bytes.
+  for (const char* name : {"out", "in", "ans"}) {
+    std::vector<std::string> files = {"in", "out", "ans"};
+    const std::string longPath = pathPastTheSystemLimit(name);
+    for (std::string& file : files) {
+      if (file == name) file = longPath;
+    }
+    ProgramRun run = runCheck(scratch, files);
+    expectClean(run);
+    EXPECT_EQ(run.exitCode, 5) << name;
+    EXPECT_EQ(run.standardError, openFailure(longPath)) << name;
+  }
 
   // The result file cannot be created.
   const std::string longResult = pathPastTheSystemLimit("res");
-  run = runCheck(scratch, {"in", "out", "ans", longResult});
+  ProgramRun run = runCheck(scratch, {"in", "out", "ans", longResult});
   expectClean(run);
   EXPECT_EQ(run.exitCode, 5);
   EXPECT_EQ(run.standardError, longResultFailure(longResult));
@@ -360,8 +367,8 @@ TEST(CheckLimits, ParameterOf100000Bytes) {
 
   ProgramRun run = runCheck(scratch, {"in", huge, "ans"});
   expectClean(run);
-  EXPECT_EQ(run.exitCode, 2);
-  EXPECT_EQ(run.standardError, "PE Неверный формат вывода Отсутствует файл " + huge.substr(0, 237));
+  EXPECT_EQ(run.exitCode, 5);
+  EXPECT_EQ(run.standardError, openFailure(huge));
 
   run = runCheck(scratch, {"in", "out", "ans", huge});
   expectClean(run);

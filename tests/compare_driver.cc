@@ -6,16 +6,13 @@
 #include <cstdlib>
 
 #include "compare/compare_characters.h"
-#include "framework/char_stream.h"
 #include "framework/run_check.h"
+#include "tests/support/refill_size.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) return 100;
   const auto refillSize = static_cast<std::size_t>(std::strtoul(argv[1], nullptr, 10));
-  for (check::CharStream* stream :
-       {&check::inputStream, &check::outputStream, &check::answerStream}) {
-    stream->file.readSize = refillSize;
-  }
+  check::testing::setRefillSize(refillSize);
   argv[1] = argv[0];
   check::runCheck(argc - 1, argv + 1, check::compareCharacters);
 }

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "compare/compare_characters.h"
-#include "framework/reset_check.h"
 #include "framework/run_check.h"
-#include "platform/process.h"
+#include "tests/support/exit_hook.h"
+#include "tests/support/reset_check.h"
 #include "tests/test_files.h"
 
 namespace check::testing {

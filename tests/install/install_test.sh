@@ -19,15 +19,15 @@ quietly "cmake --install into $prefix" cmake --install "$build_dir" --prefix "$p
 # Exactly the public headers are installed, with their in-tree paths; no platform
 # header, no internals.
 headers=$(cd "$prefix/include" && find . -type f | sort)
-expected_headers="./check/framework/byte_string.h
-./check/framework/char_stream.h
+expected_headers="./check/framework/char_stream.h
 ./check/framework/check.h
-./check/framework/cp866.h
 ./check/framework/finish_check.h
 ./check/framework/result_number.h
-./check/framework/run_check.h"
+./check/framework/run_check.h
+./check/text/byte_string.h
+./check/text/cp866.h"
 [ "$headers" = "$expected_headers" ] || fail "installed headers: $headers"
-if grep -l '"platform/\|framework/start_check.h\|framework/texts.h' -r "$prefix/include"; then
+if grep -l '"platform/\|framework/protocol.h\|framework/texts.h\|framework/verdict.h' -r "$prefix/include"; then
   fail "an installed header includes a private one"
 fi
 [ -x "$prefix/bin/check" ] || fail "no program in bin/"

@@ -35,13 +35,13 @@ field Description | head -n 1 | grep -qx 'answer checker for programming-contest
 config=$(printf '%s' "${build_type:-noconfig}" | tr '[:upper:]' '[:lower:]')
 files=$(dpkg-deb --contents "$deb" | grep -v '^d' | awk '{print $6}' | sort)
 expected="./usr/bin/check
-./usr/include/check/framework/byte_string.h
 ./usr/include/check/framework/char_stream.h
 ./usr/include/check/framework/check.h
-./usr/include/check/framework/cp866.h
 ./usr/include/check/framework/finish_check.h
 ./usr/include/check/framework/result_number.h
 ./usr/include/check/framework/run_check.h
+./usr/include/check/text/byte_string.h
+./usr/include/check/text/cp866.h
 ./usr/$libdir/cmake/CheckFramework/CheckFrameworkConfig.cmake
 ./usr/$libdir/cmake/CheckFramework/CheckFrameworkConfigVersion.cmake
 ./usr/$libdir/cmake/CheckFramework/CheckFrameworkTargets-$config.cmake

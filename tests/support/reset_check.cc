@@ -1,11 +1,10 @@
-#include "framework/reset_check.h"
+#include "tests/support/reset_check.h"
 
 #include <memory>
 
 #include "framework/char_stream.h"
-#include "framework/start_check.h"
 
-namespace check {
+namespace check::testing {
 
 void resetCheck() {
   for (CharStream* stream : {&inputStream, &outputStream, &answerStream}) {
@@ -14,8 +13,6 @@ void resetCheck() {
     std::destroy_at(stream);
     std::construct_at(stream);
   }
-  resultFileName.clear();
-  resultFilePath = "";
 }
 
-}  // namespace check
+}  // namespace check::testing

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/console.h"
+#include "text/glyphs.h"
 
 namespace check {
 namespace {
@@ -21,23 +21,28 @@ std::string fromCp866(unsigned char byte) {
   return std::string(out, sizeof out - outLeft);
 }
 
-TEST(ConsoleGlyphs, PrintableBytesAreTheirCp866Characters) {
+TEST(Glyphs, PrintableBytesAreTheirCp866Characters) {
   for (int byte = 0x20; byte < 0x100; ++byte) {
     if (byte == 0x7F) continue;
-    EXPECT_EQ(consoleGlyph(static_cast<unsigned char>(byte)),
+    EXPECT_EQ(glyph(static_cast<unsigned char>(byte)),
               fromCp866(static_cast<unsigned char>(byte)))
         << "byte " << byte;
   }
 }
 
-TEST(ConsoleGlyphs, ControlBytesAreShownAsCodePageGlyphs) {
-  const char* const expected[32] = {"␀", "☺", "☻",  "♥", "♦", "♣", "♠", "•", "◘", "○", "\n",
-                                    "♂", "♀", "\r", "♫", "☼", "►", "◄", "↕", "‼", "¶", "§",
+TEST(Glyphs, ControlBytesAreShownAsCodePageGlyphs) {
+  const char* const expected[32] = {"␀", "☺", "☻",  "♥", "♦", "♣", "♠", "•", "◘", "○", "◙",
+                                    "♂", "♀", "♪", "♫", "☼", "►", "◄", "↕", "‼", "¶", "§",
                                     "▬", "↨", "↑",  "↓", "→", "←", "∟", "↔", "▲", "▼"};
   for (int byte = 0; byte < 32; ++byte) {
-    EXPECT_EQ(consoleGlyph(static_cast<unsigned char>(byte)), expected[byte]) << "byte " << byte;
+    EXPECT_EQ(glyph(static_cast<unsigned char>(byte)), expected[byte]) << "byte " << byte;
   }
-  EXPECT_EQ(consoleGlyph(0x7F), "⌂");
+  EXPECT_EQ(glyph(0x7F), "⌂");
+}
+
+TEST(Glyphs, OnlyTheConsoleKeepsLineBreaks) {
+  EXPECT_EQ(Utf8Text().appendCp866("a\r\nb\x01", LineBreaks::Kept).view(), "a\r\nb☺");
+  EXPECT_EQ(Utf8Text().appendCp866("a\r\nb\x01", LineBreaks::Shown).view(), "a♪◙b☺");
 }
 
 }  // namespace

@@ -1,0 +1,47 @@
+#include "framework/protocol.h"
+
+#include "framework/finish_check.h"
+#include "framework/report.h"
+#include "platform/command_line.h"
+#include "platform/platform.h"
+#include "platform/process.h"
+
+namespace check {
+namespace {
+
+// Before a protocol has chosen its delivery, a verdict can only go to the console.
+void reportBeforeStart(const Verdict& verdict) {
+  reportOnConsole(verdict);
+  platform::exitProcess(static_cast<std::uint8_t>(verdict.resultNumber));
+}
+
+DeliverVerdict activeDelivery = reportBeforeStart;
+
+}  // namespace
+
+void setDelivery(DeliverVerdict deliver) { activeDelivery = deliver; }
+
+void deliverVerdict(const Verdict& verdict) {
+  activeDelivery(verdict);
+  // A delivery ends the process; this is never reached.
+  platform::exitProcess(ResultCheckFailed);
+}
+
+void runProtocol(StartProtocol start, int argc, char** argv, BodyWithArguments body) {
+  platform::startPlatform(argc, argv);
+  start(body.takeArguments);
+  body.check();
+  finishCheck(ResultOk, "");
+}
+
+ByteString programName() {
+  // Only a backslash separates directories here, so a path such as C:\JUDGE\CHECK.EXE
+  // shows as CHECK.EXE.
+  const ByteString path(platform::programPath());
+  std::string_view program = path;
+  const std::size_t separator = program.rfind('\\');
+  if (separator != std::string_view::npos) program.remove_prefix(separator + 1);
+  return ByteString(program);
+}
+
+}  // namespace check

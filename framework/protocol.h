@@ -1,0 +1,38 @@
+// The seam between the framework and a protocol: how a check starts (the command
+// line, the body's arguments, the three streams) and how its settled verdict is
+// delivered (the report, the files a judge reads, the exit code).
+//
+// Each protocol defines both in its own room (protocols/classic.cc,
+// protocols/icpc.cc); the framework settles the verdict and calls the delivery that
+// the protocol's start chose.
+#pragma once
+
+#include "framework/run_check.h"
+#include "framework/verdict.h"
+
+namespace check {
+
+/// A protocol's start: checks the command line, hands the body its arguments
+/// (`takeArguments`, or null for a body that takes none), opens the three streams
+/// and sets the delivery. Ends the check on the first error it finds.
+using StartProtocol = void (*)(void (*takeArguments)(Arguments arguments));
+
+/// A protocol's delivery: reports `verdict` and ends the process. Never returns.
+using DeliverVerdict = void (*)(const Verdict& verdict);
+
+/// Makes `deliver` the way every verdict from now on is delivered.
+void setDelivery(DeliverVerdict deliver);
+
+/// Delivers `verdict` the active protocol's way; before a protocol has started, it
+/// is reported on the console with the result number as the exit code. Never returns.
+[[noreturn]] void deliverVerdict(const Verdict& verdict);
+
+/// A whole check: starts the platform and then `start`, runs `body`, and accepts
+/// with finishCheck(ResultOk, "") when it returns. Never returns.
+[[noreturn]] void runProtocol(StartProtocol start, int argc, char** argv, BodyWithArguments body);
+
+/// The program's name for a usage text: its path as given, cut after the last
+/// backslash (the only directory separator the usage text knows).
+ByteString programName();
+
+}  // namespace check

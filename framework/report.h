@@ -1,0 +1,20 @@
+// The verdict's report as people read it: the console line and the line of a
+// feedback file.
+#pragma once
+
+#include "framework/verdict.h"
+#include "text/glyphs.h"
+
+namespace check {
+
+/// Shows `verdict` on the console: its description in its colour (a failed check's
+/// followed by the tone), then " comment " and a carriage return and line feed in
+/// the normal colour, and flushes it.
+void reportOnConsole(const Verdict& verdict);
+
+/// The verdict as one line of UTF-8 for a file: the description, a space and the
+/// comment (neither when the comment is empty), and a line feed. Every control byte
+/// of the comment, line feeds and carriage returns included, shows as its glyph.
+Utf8Text verdictLine(const Verdict& verdict);
+
+}  // namespace check

@@ -1,0 +1,40 @@
+// Verdict: the outcome of a check, settled once and then delivered by the active
+// protocol.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "framework/result_number.h"
+#include "text/byte_string.h"
+
+namespace check {
+
+/// A settled verdict: what a protocol reports, exactly as it stands.
+struct Verdict {
+  ResultNumber resultNumber = ResultOk;
+  ByteString description;   ///< the verdict's text: "ok", "WA Неверный ответ", ...
+  ByteString comment;       ///< the body's comment, or the reason a check failed
+  std::uint8_t colour = 7;  ///< the text palette index the console shows it in
+};
+
+/// Settles `resultNumber` with `comment`: ResultOk stands only if nothing but blanks
+/// is left in the output (else it becomes a wrong format); 3 and 4 fail the check.
+Verdict settleVerdict(ResultNumber resultNumber, std::string_view comment);
+
+/// A failed check with `comment`.
+Verdict failedCheck(std::string_view comment);
+
+/// Whether `resultNumber` is a partial grade (ResultPartial + k, k >= 0, or any
+/// negative number).
+constexpr bool isPartialGrade(ResultNumber resultNumber) {
+  return resultNumber >= ResultPartial || resultNumber < 0;
+}
+
+/// The grade k of a partial result number ResultPartial + k.
+constexpr int partialGrade(ResultNumber resultNumber) { return resultNumber - ResultPartial; }
+
+/// Appends `value` in signed decimal, no leading zeros or spaces.
+void appendDecimal(ByteString& text, int value);
+
+}  // namespace check

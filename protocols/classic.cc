@@ -1,0 +1,107 @@
+// The classic protocol: <program> <input> <output> <answer> [<result file>].
+//
+// The verdict goes to the console (standard error) with the result number as the exit
+// code, or, with a fourth parameter, to the result file of three keyed lines in code
+// page 866 with exit code 0. A failed check is always reported on the console, with
+// exit code 5. A byte 26 ends a file where it stands.
+#include <array>
+
+#include "framework/char_stream.h"
+#include "framework/finish_check.h"
+#include "framework/protocol.h"
+#include "framework/report.h"
+#include "framework/texts.h"
+#include "platform/command_line.h"
+#include "platform/files.h"
+#include "platform/process.h"
+
+namespace check {
+namespace {
+
+// The result file's name as given (cut to 255 bytes for comments), or empty when the
+// verdict goes to the console; and its full path.
+ByteString resultFileName;
+const char* resultFilePath = "";
+
+// The result file's three lines, which may together pass 255 bytes.
+struct ResultFileText {
+  std::array<char, 3 * (32 + ByteString::capacity)> bytes;
+  std::size_t size = 0;
+
+  void append(std::string_view text) {
+    for (const char byte : text) bytes[size++] = byte;
+  }
+  std::string_view view() const { return {bytes.data(), size}; }
+};
+
+bool writeResultFile(const Verdict& verdict) {
+  ByteString number;
+  appendDecimal(number, verdict.resultNumber);
+  ResultFileText text;
+  for (const std::string_view part :
+       {std::string_view(texts::resultNumberKey), number.view(), std::string_view("\r\n"),
+        std::string_view(texts::resultDescriptionKey), verdict.description.view(),
+        std::string_view("\r\n"), std::string_view(texts::checkCommentsKey), verdict.comment.view(),
+        std::string_view("\r\n")}) {
+    text.append(part);
+  }
+  return platform::writeNewFile(resultFilePath, text.view());
+}
+
+[[noreturn]] void deliverClassic(const Verdict& verdict) {
+  if (resultFileName.empty() || verdict.resultNumber == ResultCheckFailed) {
+    reportOnConsole(verdict);
+    platform::exitProcess(static_cast<std::uint8_t>(verdict.resultNumber));
+  }
+  if (!writeResultFile(verdict)) {
+    reportOnConsole(failedCheck(ByteString(texts::resultFileError) + resultFileName));
+    platform::exitProcess(ResultCheckFailed);
+  }
+  platform::exitProcess(0);
+}
+
+// A file that is not there is the contestant's missing output, or an empty input or
+// answer. An output that is a directory or may not be read is missing too: a
+// contestant's program can cause both. Every other failure is the jury's or the
+// judge's to hear of: an answer that cannot be read is never taken as empty.
+void openClassic(CharStream& stream, const char* path, StreamRole role) {
+  using platform::OpenFailure;
+  const OpenFailure failure = stream.open(path, role, true);
+  if (failure == OpenFailure::None) return;
+  if (role == RoleOutput && failure != OpenFailure::Other) {
+    finishCheck(ResultWrongFormat, ByteString(texts::missingFile) + path);
+  }
+  if (failure == OpenFailure::Missing) return;
+  finishCheck(ResultCheckFailed, ByteString(texts::fileOpenError) + path);
+}
+
+void startClassic(void (*takeArguments)(Arguments arguments)) {
+  setDelivery(deliverClassic);
+  const int count = platform::parameterCount();
+  resultFilePath = "";
+  resultFileName.clear();
+  if (count != 3 && count != 4) {
+    finishCheck(ResultCheckFailed,
+                ByteString(texts::usageIntro) + "\r\n" + programName() + texts::usageParameters);
+  }
+  if (count == 4) {
+    resultFilePath = platform::parameter(4);
+    resultFileName = ByteString(resultFilePath);
+  }
+  if (takeArguments != nullptr) takeArguments({});
+  openClassic(inputStream, platform::parameter(1), RoleInput);
+  openClassic(outputStream, platform::parameter(2), RoleOutput);
+  openClassic(answerStream, platform::parameter(3), RoleAnswer);
+}
+
+}  // namespace
+
+void runCheck(int argc, char** argv, CheckingBody body) {
+  runProtocol(startClassic, argc, argv, {nullptr, body});
+}
+
+void runCheck(int argc, char** argv, BodyWithArguments body) {
+  runProtocol(startClassic, argc, argv, body);
+}
+
+}  // namespace check

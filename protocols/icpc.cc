@@ -1,0 +1,140 @@
+// The ICPC output-validator protocol:
+//   <program> <input> <answer> <feedback dir> [<arguments>...] < <output>
+//
+// Exit code 42 accepts, 43 rejects, 5 is a failed check. The verdict's line goes to
+// standard error as on the classic console and, for every verdict but a plain accept,
+// to judgemessage.txt in the feedback directory; a partial grade k >= 0 is an accept
+// with score.txt holding k. Files are plain bytes: byte 26 is data. The output is
+// read from standard input, never sought, measured or opened by name.
+#include <array>
+
+#include "framework/char_stream.h"
+#include "framework/finish_check.h"
+#include "framework/protocol.h"
+#include "framework/report.h"
+#include "framework/texts.h"
+#include "platform/command_line.h"
+#include "platform/files.h"
+#include "platform/process.h"
+
+namespace check {
+namespace {
+
+constexpr std::uint8_t exitAccepted = 42;
+constexpr std::uint8_t exitRejected = 43;
+constexpr char judgeMessageFile[] = "judgemessage.txt";
+constexpr char scoreFile[] = "score.txt";
+constexpr int standardInput = 0;
+
+// The feedback directory once it is known to be writable and cleared of an earlier
+// run's feedback, else -1.
+int feedbackDirectory = -1;
+
+const char* feedbackPath() { return platform::parameter(3); }
+
+// Opens the feedback directory and removes a judgemessage.txt and score.txt left in it
+// by an earlier run, so that a reused directory never shows an earlier verdict.
+bool openFeedbackDirectory() {
+  const int directory = platform::openWritableDirectory(feedbackPath());
+  if (directory < 0) return false;
+  if (!platform::removeFileIn(directory, judgeMessageFile) ||
+      !platform::removeFileIn(directory, scoreFile)) {
+    platform::closeFile(directory);
+    return false;
+  }
+  feedbackDirectory = directory;
+  return true;
+}
+
+// Writes the feedback files of `verdict`: none for a plain accept, judgemessage.txt
+// for every other verdict, and score.txt for a grade. A failed check leaves no
+// score.txt.
+bool writeFeedback(const Verdict& verdict) {
+  if (verdict.resultNumber == ResultCheckFailed &&
+      !platform::removeFileIn(feedbackDirectory, scoreFile)) {
+    return false;
+  }
+  if (verdict.resultNumber == ResultOk && verdict.comment.empty()) return true;
+  if (!platform::writeNewFileIn(feedbackDirectory, judgeMessageFile, verdictLine(verdict).view())) {
+    return false;
+  }
+  if (!isPartialGrade(verdict.resultNumber)) return true;
+  ByteString score;
+  appendDecimal(score, partialGrade(verdict.resultNumber));
+  score.append('\n');
+  if (platform::writeNewFileIn(feedbackDirectory, scoreFile, score)) return true;
+  platform::removeFileIn(feedbackDirectory, scoreFile);
+  return false;
+}
+
+std::uint8_t exitCodeOf(ResultNumber resultNumber) {
+  if (resultNumber == ResultCheckFailed) return ResultCheckFailed;
+  if (resultNumber == ResultOk || isPartialGrade(resultNumber)) return exitAccepted;
+  return exitRejected;
+}
+
+[[noreturn]] void deliverIcpc(const Verdict& settled) {
+  Verdict verdict = settled;
+  if (isPartialGrade(verdict.resultNumber) && partialGrade(verdict.resultNumber) < 0) {
+    verdict = failedCheck(ByteString(texts::negativeGrade) + verdict.description);
+  }
+  // A check that failed before the directory was looked at (on its arguments, say)
+  // still clears it and leaves its line there when it can.
+  if (feedbackDirectory < 0 && platform::parameterCount() >= 3) (void)openFeedbackDirectory();
+  if (feedbackDirectory >= 0 && !writeFeedback(verdict)) {
+    verdict = failedCheck(ByteString(texts::feedbackError) + feedbackPath());
+    // A judgemessage.txt that cannot hold the failure's line holds nothing.
+    if (!writeFeedback(verdict)) platform::removeFileIn(feedbackDirectory, judgeMessageFile);
+  }
+  reportOnConsole(verdict);
+  platform::exitProcess(exitCodeOf(verdict.resultNumber));
+}
+
+// The input and the answer are the jury's: one that is missing or cannot be read
+// fails the check (an empty one is fine).
+void openJuryFile(CharStream& stream, const char* path, StreamRole role) {
+  const platform::OpenFailure failure = stream.open(path, role, false);
+  if (failure == platform::OpenFailure::None) return;
+  finishCheck(ResultCheckFailed, ByteString(failure == platform::OpenFailure::Missing
+                                                ? std::string_view(texts::missingFile)
+                                                : texts::fileOpenError) +
+                                     path);
+}
+
+// Errors are looked for in this order: the parameters, the arguments, the feedback
+// directory, the input, the answer, standard input.
+void startIcpc(void (*takeArguments)(Arguments arguments)) {
+  setDelivery(deliverIcpc);
+  feedbackDirectory = -1;
+  const int count = platform::parameterCount();
+  if (count < 3) {
+    finishCheck(ResultCheckFailed, ByteString(texts::usageIntro) + "\r\n" + programName() +
+                                       texts::usageParametersIcpc);
+  }
+  const Arguments arguments{count - 3, platform::parametersFrom(4)};
+  if (takeArguments != nullptr) {
+    takeArguments(arguments);
+  } else if (arguments.count > 0) {
+    finishCheck(ResultCheckFailed, ByteString(texts::unexpectedArgument) + arguments.values[0]);
+  }
+  if (!openFeedbackDirectory()) {
+    finishCheck(ResultCheckFailed, ByteString(texts::feedbackError) + feedbackPath());
+  }
+  openJuryFile(inputStream, platform::parameter(1), RoleInput);
+  openJuryFile(answerStream, platform::parameter(2), RoleAnswer);
+  if (!outputStream.openDescriptor(standardInput, RoleOutput, texts::standardInputName, false)) {
+    finishCheck(ResultCheckFailed, ByteString(texts::fileOpenError) + texts::standardInputName);
+  }
+}
+
+}  // namespace
+
+void runIcpcCheck(int argc, char** argv, CheckingBody body) {
+  runProtocol(startIcpc, argc, argv, {nullptr, body});
+}
+
+void runIcpcCheck(int argc, char** argv, BodyWithArguments body) {
+  runProtocol(startIcpc, argc, argv, body);
+}
+
+}  // namespace check
