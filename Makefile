@@ -1,6 +1,6 @@
 # The front door: `make` builds build/check, `make example` shows verdicts on the
 # bundled tests, `make test` runs every test.
-.PHONY: all deps build example test sanitize bench clean fuzz-build fuzz fuzz-smoke stress
+.PHONY: all deps build example test sanitize bench bench-icpc clean fuzz-build fuzz fuzz-smoke stress
 
 all: build
 
@@ -54,7 +54,16 @@ stress: build
 # otherwise (make bench BENCH_SIZE=10M); the files go in $$TMPDIR and are removed.
 BENCH_SIZE ?= 1G
 bench: build
-	python3 bench/run.py --program build/check --size $(BENCH_SIZE)
+	python3 bench/run.py --set classic --program build/check --size $(BENCH_SIZE)
+
+# The token validator's workloads, T1-T7: build/check-icpc run as a judge runs it, on
+# 512 MiB per file and long tokens of 1 GiB unless BENCH_ICPC_SIZE and BENCH_TOKEN_SIZE
+# say otherwise (make bench-icpc BENCH_ICPC_SIZE=16M BENCH_TOKEN_SIZE=32M).
+BENCH_ICPC_SIZE ?= 512M
+BENCH_TOKEN_SIZE ?= 1G
+bench-icpc: build
+	python3 bench/run.py --set icpc --program build/check-icpc --size $(BENCH_ICPC_SIZE) \
+	  --token-size $(BENCH_TOKEN_SIZE)
 
 clean:
 	rm -rf build build-sanitize build-fuzz

@@ -24,6 +24,16 @@ inline constexpr std::size_t blockSize = 64;
 /// it scans needs this much room after its last byte.
 inline constexpr std::size_t blockReadSlack = 16;
 
+/// `byte` with an ASCII capital letter made small; every other byte as it is.
+constexpr char foldCase(char byte) {
+  return byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte + ('a' - 'A')) : byte;
+}
+
+/// Whether `byte` is one of the six bytes that separate tokens.
+constexpr bool isTokenWhitespace(char byte) {
+  return byte == ' ' || (byte >= '\t' && byte <= '\r');
+}
+
 #if defined(__SSE2__)
 
 namespace blocks {
@@ -94,6 +104,54 @@ inline std::size_t commonPrefix(const char* a, const char* b, std::size_t count)
   }
 }
 
+
+/// Bit i is set when `block[i]` is one of the six bytes that separate tokens: space,
+/// form feed, line feed, carriage return, tab and vertical tab.
+inline std::uint64_t whitespaceMask(const char* block) {
+  // Tab to carriage return (9 to 13) move to the bottom of the signed range.
+  const __m128i shift = _mm_set1_epi8(static_cast<char>(0x80 - '\t'));
+  const __m128i lastControl = _mm_set1_epi8(static_cast<char>(0x80 + ('\r' - '\t') + 1));
+  const __m128i spaces = _mm_set1_epi8(' ');
+  std::uint64_t mask = 0;
+  for (std::size_t i = 0; i < blockSize; i += 16) {
+    const __m128i bytes = blocks::load(block + i);
+    const __m128i controls = _mm_cmplt_epi8(_mm_add_epi8(bytes, shift), lastControl);
+    mask |= blocks::mask16(_mm_or_si128(controls, _mm_cmpeq_epi8(bytes, spaces))) << i;
+  }
+  return mask;
+}
+
+/// How many of the first `count` bytes (1 to 64) of `a` and `b` agree before the
+/// first difference, an ASCII capital letter agreeing with its small letter. Reads up
+/// to `blockReadSlack` bytes past `count` on either side.
+inline std::size_t foldedCommonPrefix(const char* a, const char* b, std::size_t count) {
+  const __m128i shift = _mm_set1_epi8(static_cast<char>(0x80 - 'A'));
+  const __m128i lastCapital = _mm_set1_epi8(static_cast<char>(0x80 + 26));
+  const __m128i caseBit = _mm_set1_epi8(0x20);
+  const auto fold = [&](__m128i bytes) {
+    const __m128i capitals = _mm_cmplt_epi8(_mm_add_epi8(bytes, shift), lastCapital);
+    return _mm_or_si128(bytes, _mm_and_si128(capitals, caseBit));
+  };
+  for (std::size_t i = 0;; i += 16) {
+    const __m128i same = _mm_cmpeq_epi8(fold(blocks::load(a + i)), fold(blocks::load(b + i)));
+    const std::uint64_t differ = ~blocks::mask16(same) & 0xFFFF;
+    if (count - i <= 16) {
+      const std::uint64_t counted = differ & ((std::uint64_t{1} << (count - i)) - 1);
+      return counted != 0 ? i + static_cast<std::size_t>(std::countr_zero(counted)) : count;
+    }
+    if (differ != 0) return i + static_cast<std::size_t>(std::countr_zero(differ));
+  }
+}
+
+/// Bit i is set when `a[i]` equals `b[i]`, over one block.
+inline std::uint64_t equalMask(const char* a, const char* b) {
+  std::uint64_t mask = 0;
+  for (std::size_t i = 0; i < blockSize; i += 16) {
+    mask |= blocks::mask16(_mm_cmpeq_epi8(blocks::load(a + i), blocks::load(b + i))) << i;
+  }
+  return mask;
+}
+
 #else
 
 /// Bit i is set when `block[i]` is a blank (tab, line feed, carriage return, space).
@@ -131,6 +189,33 @@ inline std::size_t commonPrefix(const char* a, const char* b, std::size_t count)
   std::size_t equal = 0;
   while (equal < count && a[equal] == b[equal]) ++equal;
   return equal;
+}
+
+
+/// Bit i is set when `block[i]` is one of the six bytes that separate tokens: space,
+/// form feed, line feed, carriage return, tab and vertical tab.
+inline std::uint64_t whitespaceMask(const char* block) {
+  std::uint64_t mask = 0;
+  for (std::size_t i = 0; i < blockSize; ++i) {
+    mask |= static_cast<std::uint64_t>(isTokenWhitespace(block[i])) << i;
+  }
+  return mask;
+}
+
+/// How many of the first `count` bytes (1 to 64) of `a` and `b` agree before the
+/// first difference, an ASCII capital letter agreeing with its small letter.
+inline std::size_t foldedCommonPrefix(const char* a, const char* b, std::size_t count) {
+  std::size_t equal = 0;
+  while (equal < count && foldCase(a[equal]) == foldCase(b[equal])) ++equal;
+  return equal;
+}
+
+
+/// Bit i is set when `a[i]` equals `b[i]`, over one block.
+inline std::uint64_t equalMask(const char* a, const char* b) {
+  std::uint64_t mask = 0;
+  for (std::size_t i = 0; i < blockSize; ++i) mask |= static_cast<std::uint64_t>(a[i] == b[i]) << i;
+  return mask;
 }
 
 #endif

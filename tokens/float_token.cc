@@ -1,0 +1,236 @@
+#include "tokens/float_token.h"
+
+#include <cstring>
+
+namespace check {
+namespace {
+
+constexpr int maxExponentDigits = 18;
+
+constexpr bool isDigit(char c) { return static_cast<unsigned>(c - '0') < 10u; }
+constexpr int digitValue(char c) { return c - '0'; }
+
+// The end of the run of digits that starts at `from`.
+const char* digitRunEnd(const char* from, const char* end) {
+  while (from < end && isDigit(*from)) ++from;
+  return from;
+}
+
+}  // namespace
+
+// What a byte is to the grammar.
+enum class FloatToken::ByteClass : std::uint8_t { digit, sign, point, exponentMark, other };
+
+FloatToken::ByteClass FloatToken::classOf(char byte) {
+  if (isDigit(byte)) return ByteClass::digit;
+  if (byte == '+' || byte == '-') return ByteClass::sign;
+  if (byte == '.') return ByteClass::point;
+  if (byte == 'e' || byte == 'E') return ByteClass::exponentMark;
+  return ByteClass::other;
+}
+
+// The grammar as a table: the state after each state and class of byte.
+// clang-format off
+const FloatToken::State FloatToken::transitions[][5] = {
+  //                  digit            sign                 point            e or E               other
+  /* start */        {State::integer,  State::sign,         State::point,    State::invalid,      State::invalid},
+  /* sign */         {State::integer,  State::invalid,      State::point,    State::invalid,      State::invalid},
+  /* integer */      {State::integer,  State::invalid,      State::fraction, State::exponentMark, State::invalid},
+  /* point */        {State::fraction, State::invalid,      State::invalid,  State::invalid,      State::invalid},
+  /* fraction */     {State::fraction, State::invalid,      State::invalid,  State::exponentMark, State::invalid},
+  /* exponentMark */ {State::exponent, State::exponentSign, State::invalid,  State::invalid,      State::invalid},
+  /* exponentSign */ {State::exponent, State::invalid,      State::invalid,  State::invalid,      State::invalid},
+  /* exponent */     {State::exponent, State::invalid,      State::invalid,  State::invalid,      State::invalid},
+  /* invalid */      {State::invalid,  State::invalid,      State::invalid,  State::invalid,      State::invalid},
+};
+// clang-format on
+
+void FloatToken::feed(std::string_view bytes) {
+  const char* p = bytes.data();
+  const char* const end = p + bytes.size();
+  while (p < end && state_ != State::invalid) {
+    const ByteClass byteClass = classOf(*p);
+    const State next = transitions[static_cast<int>(state_)][static_cast<int>(byteClass)];
+    if (byteClass == ByteClass::digit && next != State::invalid) {
+      state_ = next;
+      p = next == State::exponent ? takeExponent(p, end) : takeSignificand(p, end);
+      continue;
+    }
+    if (byteClass == ByteClass::sign) {
+      (state_ == State::start ? negative_ : exponentNegative_) = *p == '-';
+    }
+    state_ = next;
+    ++p;
+  }
+}
+
+// Takes a run of significand digits in bulk: leading zeros only move the point, the
+// first 100 significant digits are copied, the next one and whether any later one is
+// nonzero are all that is kept of the rest.
+const char* FloatToken::takeSignificand(const char* from, const char* end) {
+  const char* const runEnd = digitRunEnd(from, end);
+  if (state_ == State::fraction) fractionDigits_ += runEnd - from;
+  const char* p = from;
+  if (significant_ == 0) {
+    while (p < runEnd && *p == '0') ++p;
+  }
+  std::int64_t index = significant_;
+  significant_ += runEnd - p;
+  if (index < decimalDigits && p < runEnd) {
+    const std::int64_t room = decimalDigits - index;
+    const std::int64_t taken = runEnd - p < room ? runEnd - p : room;
+    std::memcpy(digits_ + index, p, static_cast<std::size_t>(taken));
+    p += taken;
+    index += taken;
+  }
+  if (p < runEnd && index == decimalDigits) {
+    roundDigit_ = *p++;
+    ++index;
+  }
+  if (!sticky_) {
+    while (p < runEnd && *p == '0') ++p;
+    sticky_ = p < runEnd;
+  }
+  return runEnd;
+}
+
+// Exponent digits: leading zeros do not count; past the 18th significant digit only
+// the fact that there are too many is kept.
+const char* FloatToken::takeExponent(const char* from, const char* end) {
+  const char* p = from;
+  if (exponentDigits_ == 0) {
+    while (p < end && *p == '0') ++p;
+  }
+  for (; p < end && isDigit(*p); ++p) {
+    if (exponentDigits_ < maxExponentDigits) {
+      exponentValue_ = exponentValue_ * 10 + digitValue(*p);
+      ++exponentDigits_;
+    } else {
+      exponentDigits_ = maxExponentDigits + 1;
+    }
+  }
+  return p;
+}
+
+FloatStatus FloatToken::finish(Decimal& value) {
+  if (state_ != State::integer && state_ != State::fraction && state_ != State::exponent) {
+    return FloatStatus::notFloat;
+  }
+  if (exponentDigits_ > maxExponentDigits) return FloatStatus::hugeExponent;
+  value = Decimal();
+  if (significant_ == 0) return FloatStatus::number;
+
+  std::int64_t exponent = (exponentNegative_ ? -exponentValue_ : exponentValue_) - fractionDigits_;
+  int count = significant_ < decimalDigits ? static_cast<int>(significant_) : decimalDigits;
+  std::memcpy(value.digits, digits_, static_cast<std::size_t>(count));
+  if (significant_ > decimalDigits) {
+    exponent += significant_ - decimalDigits;
+    const bool lastOdd = (digitValue(digits_[decimalDigits - 1]) & 1) != 0;
+    if (roundDigit_ > '5' || (roundDigit_ == '5' && (sticky_ || lastOdd))) {
+      int i = decimalDigits - 1;
+      for (; i >= 0 && value.digits[i] == '9'; --i) value.digits[i] = '0';
+      if (i >= 0) {
+        ++value.digits[i];
+      } else {
+        // 99...9 rounded up: one digit more, which the exponent takes.
+        value.digits[0] = '1';
+        ++exponent;
+      }
+    }
+  }
+  while (value.digits[count - 1] == '0') {
+    --count;
+    ++exponent;
+  }
+  value.negative = negative_;
+  value.digitCount = static_cast<std::uint8_t>(count);
+  value.exponent = exponent;
+  if (count <= smallDigits) {
+    for (int i = 0; i < count; ++i) {
+      value.small = value.small * 10 + static_cast<std::uint64_t>(digitValue(value.digits[i]));
+    }
+  }
+  return FloatStatus::number;
+}
+
+// The common token, with at most 19 significant digits, read in one pass straight
+// into the integer significand; a longer one goes through FloatToken.
+FloatStatus parseFloat(std::string_view token, Decimal& value) {
+  const char* p = token.data();
+  const char* const end = p + token.size();
+  bool negative = false;
+  if (p < end && (*p == '+' || *p == '-')) {
+    negative = *p == '-';
+    ++p;
+  }
+  const char* const integerStart = p;
+  // The significand so far, and the same up to its last nonzero digit, which is what
+  // the normal form keeps (no trailing zeros, and no division to strip them).
+  std::uint64_t significand = 0;
+  std::uint64_t kept = 0;
+  int count = 0;
+  int keptCount = 0;
+  const auto accumulate = [&](const char* from) {
+    const char* q = from;
+    for (; q < end && isDigit(*q); ++q) {
+      if (count == smallDigits) return static_cast<const char*>(nullptr);
+      const auto digit = static_cast<std::uint64_t>(digitValue(*q));
+      significand = significand * 10 + digit;
+      ++count;
+      if (digit != 0) {
+        kept = significand;
+        keptCount = count;
+      }
+    }
+    return q;
+  };
+  const auto slow = [&] {
+    FloatToken reader;
+    reader.feed(token);
+    return reader.finish(value);
+  };
+
+  while (p < end && *p == '0') ++p;
+  p = accumulate(p);
+  if (p == nullptr) return slow();
+  bool anyDigit = p != integerStart;
+  std::int64_t exponent = 0;
+  if (p < end && *p == '.') {
+    const char* const fractionStart = ++p;
+    if (count == 0) {
+      while (p < end && *p == '0') ++p;
+    }
+    p = accumulate(p);
+    if (p == nullptr) return slow();
+    exponent = fractionStart - p;
+    anyDigit = anyDigit || p != fractionStart;
+  }
+  if (!anyDigit) return FloatStatus::notFloat;
+  if (p < end && (*p == 'e' || *p == 'E')) {
+    ++p;
+    bool exponentNegative = false;
+    if (p < end && (*p == '+' || *p == '-')) {
+      exponentNegative = *p == '-';
+      ++p;
+    }
+    const char* const exponentStart = p;
+    while (p < end && *p == '0') ++p;
+    const char* const significantStart = p;
+    std::int64_t written = 0;
+    for (; p < end && isDigit(*p); ++p) {
+      if (p - significantStart < maxExponentDigits) written = written * 10 + digitValue(*p);
+    }
+    if (p == exponentStart || p != end) return FloatStatus::notFloat;
+    if (p - significantStart > maxExponentDigits) return FloatStatus::hugeExponent;
+    exponent += exponentNegative ? -written : written;
+  }
+  if (p != end) return FloatStatus::notFloat;
+
+  value.negative = keptCount != 0 && negative;
+  value.digitCount = static_cast<std::uint8_t>(keptCount);
+  value.exponent = keptCount != 0 ? exponent + (count - keptCount) : 0;
+  value.small = kept;
+  return FloatStatus::number;
+}
+
+}  // namespace check

@@ -1,0 +1,202 @@
+#include "tokens/same_token_runs.h"
+
+#include <bit>
+
+#include "framework/byte_blocks.h"
+#include "framework/char_stream.h"
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+namespace check {
+namespace {
+
+// Follows the matching blocks one by one and keeps the counts at the last place where
+// a token ends: that is where the step stops, whatever comes after it.
+struct RunCounter {
+  std::uint64_t previousWhitespace;  // 1 when the byte before the block is whitespace
+  std::uint64_t tokens = 0;          // in the whole blocks so far
+  std::uint64_t lineFeeds = 0;
+  std::size_t lineStart = 0;
+  SameRuns atLastEnd;
+
+  explicit RunCounter(bool atStart) : previousWhitespace(atStart ? 1 : 0) {}
+
+  // The block at `offset`, with its whitespace and line feeds; only the bytes under
+  // `matching` match the other side.
+  void block(std::size_t offset, std::uint64_t whitespace, std::uint64_t newLines,
+             std::uint64_t matching) {
+    const std::uint64_t afterWhitespace = whitespace << 1 | previousWhitespace;
+    const std::uint64_t starts = ~whitespace & afterWhitespace;
+    const std::uint64_t ends = whitespace & ~afterWhitespace & matching;
+    if (ends != 0) {
+      const int end = 63 - std::countl_zero(ends);
+      const std::uint64_t before = (std::uint64_t{1} << end) - 1;
+      const std::uint64_t newLinesBefore = newLines & before;
+      atLastEnd.bytes = offset + static_cast<std::size_t>(end);
+      atLastEnd.tokens = tokens + static_cast<std::uint64_t>(std::popcount(starts & before));
+      atLastEnd.lineFeeds = lineFeeds + static_cast<std::uint64_t>(std::popcount(newLinesBefore));
+      atLastEnd.lineStart =
+          newLinesBefore != 0
+              ? offset + blockSize - static_cast<std::size_t>(std::countl_zero(newLinesBefore))
+              : lineStart;
+    }
+    tokens += static_cast<std::uint64_t>(std::popcount(starts));
+    lineFeeds += static_cast<std::uint64_t>(std::popcount(newLines));
+    if (newLines != 0) {
+      lineStart = offset + blockSize - static_cast<std::size_t>(std::countl_zero(newLines));
+    }
+    previousWhitespace = whitespace >> 63;
+  }
+};
+
+// The bits below bit `count` (0 to 63).
+std::uint64_t lowBits(int count) { return (std::uint64_t{1} << count) - 1; }
+
+// One byte's match under the rules, for blocks whose bytes are not all equal.
+bool bytesMatch(char a, char b, RunRules rules) {
+  if (rules.foldCase) {
+    a = foldCase(a);
+    b = foldCase(b);
+  }
+  return a == b || (rules.anyWhitespace && isTokenWhitespace(a) && isTokenWhitespace(b));
+}
+
+SameRuns portableRuns(const char* answer, const char* output, std::size_t count, bool atStart,
+                      RunRules rules) {
+  RunCounter counter(atStart);
+  for (std::size_t offset = 0; offset + blockSize <= count; offset += blockSize) {
+    const char* const a = answer + offset;
+    const char* const o = output + offset;
+    std::uint64_t matching = equalMask(a, o);
+    if (matching != ~std::uint64_t{0} && (rules.foldCase || rules.anyWhitespace)) {
+      for (std::size_t i = 0; i < blockSize; ++i) {
+        matching |= static_cast<std::uint64_t>(bytesMatch(a[i], o[i], rules)) << i;
+      }
+    }
+    if (rules.stopAtByte26) matching &= ~byteMask(a, endOfFileChar);
+    const std::uint64_t whitespace = whitespaceMask(a);
+    const std::uint64_t newLines = byteMask(o, '\n');
+    if (matching != ~std::uint64_t{0}) {
+      counter.block(offset, whitespace, newLines, lowBits(std::countr_one(matching)));
+      break;
+    }
+    counter.block(offset, whitespace, newLines, ~std::uint64_t{0});
+  }
+  return counter.atLastEnd;
+}
+
+#if defined(__x86_64__)
+
+#define CHECK_AVX2 __attribute__((target("avx2,bmi,bmi2,popcnt,lzcnt")))
+
+CHECK_AVX2 __m256i load32(const char* bytes) {
+  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes));
+}
+
+CHECK_AVX2 std::uint64_t mask64(__m256i low, __m256i high) {
+  return static_cast<std::uint32_t>(_mm256_movemask_epi8(low)) |
+         static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm256_movemask_epi8(high))) << 32;
+}
+
+// Each whitespace byte, found by its low four bits; every other byte finds a value it
+// cannot equal (a byte from 128 up finds zero).
+CHECK_AVX2 __m256i whitespace32(__m256i bytes) {
+  const __m256i table = _mm256_setr_epi8(' ', -1, -1, -1, -1, -1, -1, -1, -1, '\t', '\n', '\v',
+                                         '\f', '\r', -1, -1, ' ', -1, -1, -1, -1, -1, -1, -1, -1,
+                                         '\t', '\n', '\v', '\f', '\r', -1, -1);
+  return _mm256_cmpeq_epi8(_mm256_shuffle_epi8(table, bytes), bytes);
+}
+
+// `bytes` with capital letters made small and, for `anyWhitespace`, every whitespace
+// byte (under `whitespace`) made a space.
+template <bool foldCase, bool anyWhitespace>
+CHECK_AVX2 __m256i normal32(__m256i bytes, __m256i whitespace) {
+  if constexpr (foldCase) {
+    const __m256i shifted = _mm256_add_epi8(bytes, _mm256_set1_epi8(static_cast<char>(0x80 - 'A')));
+    const __m256i capitals =
+        _mm256_cmpgt_epi8(_mm256_set1_epi8(static_cast<char>(0x80 + 26)), shifted);
+    bytes = _mm256_or_si256(bytes, _mm256_and_si256(capitals, _mm256_set1_epi8(0x20)));
+  }
+  if constexpr (anyWhitespace) bytes = _mm256_blendv_epi8(bytes, _mm256_set1_epi8(' '), whitespace);
+  return bytes;
+}
+
+// performance-critical; please benchmark (`make bench`, T1, T2, T7). Identical blocks
+// take one comparison; the others are normalised (case, kind of whitespace) only when
+// the rules allow a match there.
+template <bool foldCase, bool anyWhitespace, bool stopAtByte26>
+CHECK_AVX2 SameRuns avx2Runs(const char* answer, const char* output, std::size_t count,
+                             bool atStart) {
+  RunCounter counter(atStart);
+  const __m256i lineFeed = _mm256_set1_epi8('\n');
+  for (std::size_t offset = 0; offset + blockSize <= count; offset += blockSize) {
+    const __m256i a0 = load32(answer + offset);
+    const __m256i a1 = load32(answer + offset + 32);
+    const __m256i o0 = load32(output + offset);
+    const __m256i o1 = load32(output + offset + 32);
+    const __m256i space0 = whitespace32(a0);
+    const __m256i space1 = whitespace32(a1);
+    std::uint64_t matching = mask64(_mm256_cmpeq_epi8(a0, o0), _mm256_cmpeq_epi8(a1, o1));
+    if constexpr (foldCase || anyWhitespace) {
+      if (matching != ~std::uint64_t{0}) {
+        const auto normal = normal32<foldCase, anyWhitespace>;
+        matching = mask64(
+            _mm256_cmpeq_epi8(normal(a0, space0), normal(o0, whitespace32(o0))),
+            _mm256_cmpeq_epi8(normal(a1, space1), normal(o1, whitespace32(o1))));
+      }
+    }
+    if constexpr (stopAtByte26) {
+      const __m256i end = _mm256_set1_epi8(endOfFileChar);
+      matching &= ~mask64(_mm256_cmpeq_epi8(a0, end), _mm256_cmpeq_epi8(a1, end));
+    }
+    const std::uint64_t whitespace = mask64(space0, space1);
+    const std::uint64_t newLines =
+        mask64(_mm256_cmpeq_epi8(o0, lineFeed), _mm256_cmpeq_epi8(o1, lineFeed));
+    if (matching != ~std::uint64_t{0}) {
+      counter.block(offset, whitespace, newLines, lowBits(std::countr_one(matching)));
+      break;
+    }
+    counter.block(offset, whitespace, newLines, ~std::uint64_t{0});
+  }
+  return counter.atLastEnd;
+}
+
+using Avx2Runs = SameRuns (*)(const char*, const char*, std::size_t, bool);
+
+// The AVX2 step for each of the eight rule sets, by index foldCase * 4 + anyWhitespace
+// * 2 + stopAtByte26.
+constexpr Avx2Runs avx2Steps[8] = {
+    avx2Runs<false, false, false>, avx2Runs<false, false, true>, avx2Runs<false, true, false>,
+    avx2Runs<false, true, true>,   avx2Runs<true, false, false>, avx2Runs<true, false, true>,
+    avx2Runs<true, true, false>,   avx2Runs<true, true, true>,
+};
+
+bool hasAvx2() {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi2");
+}
+
+const bool avx2 = hasAvx2();
+
+#endif
+
+}  // namespace
+
+SameRuns sameTokenRuns(std::string_view answer, std::string_view output, bool atStart,
+                       RunRules rules) {
+  const std::size_t shorter = answer.size() < output.size() ? answer.size() : output.size();
+  if (shorter < 2) return {};
+  const std::size_t count = shorter - 1;
+#if defined(__x86_64__)
+  if (avx2) {
+    const int index = (rules.foldCase ? 4 : 0) + (rules.anyWhitespace ? 2 : 0) +
+                      (rules.stopAtByte26 ? 1 : 0);
+    return avx2Steps[index](answer.data(), output.data(), count, atStart);
+  }
+#endif
+  return portableRuns(answer.data(), output.data(), count, atStart, rules);
+}
+
+}  // namespace check
