@@ -32,7 +32,7 @@
 #include "tests/support/refill_size.h"
 #include "tests/support/reset_check.h"
 #include "tests/test_files.h"
-#include "tokens/validate_tokens.h"
+#include "tokens/compare_tokens.h"
 
 namespace check::fuzz {
 namespace {

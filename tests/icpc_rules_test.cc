@@ -49,7 +49,7 @@ TEST_P(IcpcModelRules, GivesTheVerdict) {
 
 CHECK_ICPC_RULE_TABLES(IcpcModelRules);
 
-#ifdef ICPC_PROGRAM
+#if defined(ICPC_PROGRAM) || defined(TOKENS_DRIVER)
 
 constexpr char staleMessage[] = "an earlier test's verdict\n";
 
@@ -74,17 +74,17 @@ int exitCodeOf(IcpcVerdict verdict) {
   }
 }
 
-class IcpcProgramRules : public ::testing::TestWithParam<IcpcRuleCase> {};
-
-TEST_P(IcpcProgramRules, GivesTheVerdict) {
-  const IcpcRuleCase& c = GetParam();
+// Runs `command` (a program and the words before its own command line) as a judge runs
+// check-icpc on the case's files and checks what it leaves.
+void expectVerdict(const std::vector<std::string>& command, const IcpcRuleCase& c) {
   ScratchDirectory scratch;
   writeFile(scratch.file("in"), "");
   writeFile(scratch.file("ans"), c.answer);
   writeFile(scratch.file("out"), c.output);
   ASSERT_EQ(mkdir(scratch.file("feedback").c_str(), 0755), 0);
   writeFile(scratch.file("feedback/judgemessage.txt"), staleMessage);
-  std::vector<std::string> arguments = {ICPC_PROGRAM, "in", "ans", "feedback/"};
+  std::vector<std::string> arguments = command;
+  for (const char* parameter : {"in", "ans", "feedback/"}) arguments.push_back(parameter);
   arguments.insert(arguments.end(), c.flags.begin(), c.flags.end());
   const auto outputOnStandardInput = [] {
     const int output = open("out", O_RDONLY);
@@ -92,8 +92,7 @@ TEST_P(IcpcProgramRules, GivesTheVerdict) {
     close(output);
   };
 
-  const ProgramRun run =
-      runProgram({ICPC_PROGRAM, arguments, scratch.path(), outputOnStandardInput});
+  const ProgramRun run = runProgram({command[0], arguments, scratch.path(), outputOnStandardInput});
 
   EXPECT_EQ(run.exitCode, exitCodeOf(c.verdict)) << run.standardError;
   std::string message;
@@ -110,7 +109,32 @@ TEST_P(IcpcProgramRules, GivesTheVerdict) {
   EXPECT_FALSE(readFile(scratch.file("feedback/teammessage.txt"), other)) << other;
 }
 
+#ifdef ICPC_PROGRAM
+
+class IcpcProgramRules : public ::testing::TestWithParam<IcpcRuleCase> {};
+
+TEST_P(IcpcProgramRules, GivesTheVerdict) { expectVerdict({ICPC_PROGRAM}, GetParam()); }
+
 CHECK_ICPC_RULE_TABLES(IcpcProgramRules);
+
+#endif
+
+#ifdef TOKENS_DRIVER
+
+// The same cases with the streams' buffers refilled a few bytes at a time, so that
+// buffer edges fall inside every token, number and whitespace run.
+class IcpcSmallRefillRules : public ::testing::TestWithParam<IcpcRuleCase> {};
+
+TEST_P(IcpcSmallRefillRules, GivesTheVerdict) {
+  for (const char* refillSize : {"1", "3", "7"}) {
+    SCOPED_TRACE(std::string("refill size ") + refillSize);
+    expectVerdict({TOKENS_DRIVER, "icpc", refillSize}, GetParam());
+  }
+}
+
+CHECK_ICPC_RULE_TABLES(IcpcSmallRefillRules);
+
+#endif
 
 #endif
 
