@@ -329,7 +329,8 @@ void compareTokens() {
         position.advance(runs.bytes, runs.lineFeeds, runs.lineStart);
         answerStream.skipBuffered(runs.bytes);
         outputStream.skipBuffered(runs.bytes);
-      } else {
+      } else if (answer.size() > blockSize && output.size() > blockSize) {
+        // Only a step that had a whole block to look at and found no match pauses.
         pairsWithoutBulk = bulkPause;
       }
     } else {

@@ -12,14 +12,23 @@
 namespace check {
 namespace {
 
-// Follows the matching blocks one by one and keeps the counts at the last place where
-// a token ends: that is where the step stops, whatever comes after it.
+// Follows the matching blocks one by one and keeps the last block where a token ends
+// (a whitespace byte after a token byte), with the counts before it: the step stops at
+// the last such place, whatever comes after it.
 struct RunCounter {
   std::uint64_t previousWhitespace;  // 1 when the byte before the block is whitespace
   std::uint64_t tokens = 0;          // in the whole blocks so far
   std::uint64_t lineFeeds = 0;
   std::size_t lineStart = 0;
-  SameRuns atLastEnd;
+  // The last block with a token end: its offset (none while endBits is 0), the ends,
+  // the token starts and the output's line feeds in it, and the counts before it.
+  std::size_t endBlock = 0;
+  std::uint64_t endBits = 0;
+  std::uint64_t endStarts = 0;
+  std::uint64_t endNewLines = 0;
+  std::uint64_t endTokens = 0;
+  std::uint64_t endLineFeeds = 0;
+  std::size_t endLineStart = 0;
 
   explicit RunCounter(bool atStart) : previousWhitespace(atStart ? 1 : 0) {}
 
@@ -31,23 +40,37 @@ struct RunCounter {
     const std::uint64_t starts = ~whitespace & afterWhitespace;
     const std::uint64_t ends = whitespace & ~afterWhitespace & matching;
     if (ends != 0) {
-      const int end = 63 - std::countl_zero(ends);
-      const std::uint64_t before = (std::uint64_t{1} << end) - 1;
-      const std::uint64_t newLinesBefore = newLines & before;
-      atLastEnd.bytes = offset + static_cast<std::size_t>(end);
-      atLastEnd.tokens = tokens + static_cast<std::uint64_t>(std::popcount(starts & before));
-      atLastEnd.lineFeeds = lineFeeds + static_cast<std::uint64_t>(std::popcount(newLinesBefore));
-      atLastEnd.lineStart =
-          newLinesBefore != 0
-              ? offset + blockSize - static_cast<std::size_t>(std::countl_zero(newLinesBefore))
-              : lineStart;
+      endBlock = offset;
+      endBits = ends;
+      endStarts = starts;
+      endNewLines = newLines;
+      endTokens = tokens;
+      endLineFeeds = lineFeeds;
+      endLineStart = lineStart;
     }
     tokens += static_cast<std::uint64_t>(std::popcount(starts));
     lineFeeds += static_cast<std::uint64_t>(std::popcount(newLines));
-    if (newLines != 0) {
-      lineStart = offset + blockSize - static_cast<std::size_t>(std::countl_zero(newLines));
-    }
+    const std::size_t afterLastLineFeed =
+        offset + blockSize - static_cast<std::size_t>(std::countl_zero(newLines));
+    lineStart = newLines != 0 ? afterLastLineFeed : lineStart;
     previousWhitespace = whitespace >> 63;
+  }
+
+  // The counts up to the last token end.
+  SameRuns atLastEnd() const {
+    if (endBits == 0) return {};
+    const int end = 63 - std::countl_zero(endBits);
+    const std::uint64_t before = (std::uint64_t{1} << end) - 1;
+    const std::uint64_t newLinesBefore = endNewLines & before;
+    SameRuns runs;
+    runs.bytes = endBlock + static_cast<std::size_t>(end);
+    runs.tokens = endTokens + static_cast<std::uint64_t>(std::popcount(endStarts & before));
+    runs.lineFeeds = endLineFeeds + static_cast<std::uint64_t>(std::popcount(newLinesBefore));
+    runs.lineStart =
+        newLinesBefore != 0
+            ? endBlock + blockSize - static_cast<std::size_t>(std::countl_zero(newLinesBefore))
+            : endLineStart;
+    return runs;
   }
 };
 
@@ -97,7 +120,7 @@ SameRuns portableRuns(const char* answer, const char* output, std::size_t count,
     }
     counter.block(offset, whitespace, newLines, ~std::uint64_t{0});
   }
-  return counter.atLastEnd;
+  return counter.atLastEnd();
 }
 
 #if defined(__x86_64__)
@@ -172,7 +195,7 @@ CHECK_AVX2 SameRuns avx2Runs(const char* answer, const char* output, std::size_t
     }
     counter.block(offset, whitespace, newLines, ~std::uint64_t{0});
   }
-  return counter.atLastEnd;
+  return counter.atLastEnd();
 }
 
 // performance-critical; please benchmark (`make bench`, T4): a long token goes 32
