@@ -122,27 +122,34 @@ void decideNumbers(ScanPosition& position, Excerpt& expected, Excerpt& found,
 }
 
 // Whether two whole tokens match: as strings or, with a tolerance and an answer token
-// that is a number, as numbers. Reports the difference when they do not.
-bool wholeTokensMatch(const ScanPosition& position, std::string_view answer,
-                      std::string_view output, bool report) {
+// that is a number, as numbers.
+bool wholeTokensMatch(std::string_view answer, std::string_view output) {
   if (answer.size() == output.size() && sameBytes(answer.data(), output.data(), answer.size(),
                                                   !validatorFlags.caseSensitive) == answer.size()) {
     return true;
   }
   Decimal answerValue;
-  const bool numbers =
-      validatorFlags.hasTolerance() && parseFloat(answer, answerValue) == FloatStatus::number;
   Decimal outputValue;
-  const bool outputNumber = numbers && parseFloat(output, outputValue) == FloatStatus::number;
-  const bool within =
-      outputNumber && withinTolerance(outputValue, answerValue, validatorFlags.tolerance);
-  if (within || !report) return within;
+  return validatorFlags.hasTolerance() && parseFloat(answer, answerValue) == FloatStatus::number &&
+         parseFloat(output, outputValue) == FloatStatus::number &&
+         withinTolerance(outputValue, answerValue, validatorFlags.tolerance);
+}
+
+// Reports how two whole tokens that do not match differ.
+[[noreturn]] void reportWholeTokens(const ScanPosition& position, std::string_view answer,
+                                    std::string_view output) {
   Excerpt expected;
   Excerpt found;
   expected.take(answer);
   found.take(output);
-  if (!numbers) reportDifferentTokens(position, expected, found);
-  if (!outputNumber) reportNotANumber(position, expected, found);
+  Decimal answerValue;
+  if (!validatorFlags.hasTolerance() || parseFloat(answer, answerValue) != FloatStatus::number) {
+    reportDifferentTokens(position, expected, found);
+  }
+  Decimal outputValue;
+  if (parseFloat(output, outputValue) != FloatStatus::number) {
+    reportNotANumber(position, expected, found);
+  }
   reportOutsideTolerance(position, expected, found, outputValue, answerValue,
                          validatorFlags.tolerance);
 }
@@ -158,7 +165,11 @@ void compareTokenPair(ScanPosition& position) {
     const std::size_t answerSize = leadingTokenBytes(answerStream, answer);
     const std::size_t outputSize = leadingTokenBytes(outputStream, output);
     if (answerSize < answer.size() && outputSize < output.size()) {
-      wholeTokensMatch(position, answer.substr(0, answerSize), output.substr(0, outputSize), true);
+      const std::string_view answerToken = answer.substr(0, answerSize);
+      const std::string_view outputToken = output.substr(0, outputSize);
+      if (!wholeTokensMatch(answerToken, outputToken)) {
+        reportWholeTokens(position, answerToken, outputToken);
+      }
       pass(answerStream, answer, answerSize);
       position.outputOffset += outputSize;
       pass(outputStream, output, outputSize);
@@ -264,17 +275,23 @@ void compareBufferedPairs(ScanPosition& position) {
   const std::size_t answerEnd = answer.size() - 1;
   const std::size_t outputEnd = output.size() - 1;
   const std::uint64_t outputBase = position.outputOffset;
-  std::size_t a = 0;  // just past the last pair passed
+  // Kept in locals, not in `position`, while the pairs go by: just past the last pair
+  // passed, and the line that follows it.
+  std::size_t a = 0;
   std::size_t o = 0;
+  std::uint64_t tokens = position.tokens;
+  std::uint64_t line = position.line;
+  std::uint64_t lineStart = position.lineStart;
   for (int pair = 0; pair < pairLimit; ++pair) {
-    ScanPosition next = position;
+    std::uint64_t nextLine = line;
+    std::uint64_t nextLineStart = lineStart;
     std::size_t answerToken = a;
     while (answerToken < answerEnd && isTokenWhitespace(answer[answerToken])) ++answerToken;
     std::size_t outputToken = o;
     for (; outputToken < outputEnd && isTokenWhitespace(output[outputToken]); ++outputToken) {
       if (output[outputToken] != '\n') continue;
-      ++next.line;
-      next.lineStart = outputBase + outputToken + 1;
+      ++nextLine;
+      nextLineStart = outputBase + outputToken + 1;
     }
     if (answerToken >= answerEnd || outputToken >= outputEnd) break;
     if (sensitive && (answerToken - a != outputToken - o ||
@@ -288,17 +305,20 @@ void compareBufferedPairs(ScanPosition& position) {
     const std::size_t outputSize = tokenBytes(outputRest, stopAtByte26);
     if (answerSize == 0 || answerSize == answerRest.size() || outputSize == 0 ||
         outputSize == outputRest.size() ||
-        !wholeTokensMatch(next, answerRest.substr(0, answerSize), outputRest.substr(0, outputSize),
-                          false)) {
+        !wholeTokensMatch(answerRest.substr(0, answerSize), outputRest.substr(0, outputSize))) {
       break;
     }
     a = answerToken + answerSize;
     o = outputToken + outputSize;
-    ++next.tokens;
-    next.outputOffset = outputBase + o;
-    position = next;
+    ++tokens;
+    line = nextLine;
+    lineStart = nextLineStart;
   }
   if (a == 0) return;
+  position.tokens = tokens;
+  position.line = line;
+  position.lineStart = lineStart;
+  position.outputOffset = outputBase + o;
   answerStream.skipBuffered(a);
   outputStream.skipBuffered(o);
 }
