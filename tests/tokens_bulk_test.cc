@@ -116,6 +116,34 @@ TEST(TokenBulk, LongTokens) {
                 "token 2, output line 1: expected " + cut + ", found \"r\"");
 }
 
+TEST(TokenBulk, LongWhitespace) {
+  const std::string spaces(300000, ' ');
+  expectVerdict("1" + spaces + "\n2", "1 2", {}, "");
+  expectVerdict(spaces + "1" + spaces + "2" + spaces, spaces + "1" + spaces + "2" + spaces,
+                {"space_change_sensitive"}, "");
+  const std::string cut = "\"" + std::string(24, ' ') + "\"...";
+  expectVerdict(
+      "1" + spaces + " 2", "1" + spaces + "2", {"space_change_sensitive"},
+      "whitespace after token 1, output line 1, column 300002: expected " + cut + ", found " + cut);
+}
+
+TEST(TokenBulk, LongNumbers) {
+  const std::string nearOne = "1." + std::string(200000, '0') + "1";
+  const std::vector<std::string> tolerance = {"float_absolute_tolerance", "1e-10"};
+  expectVerdict("1", nearOne, tolerance, "");
+  expectVerdict(nearOne + "0", nearOne, tolerance, "");
+  expectVerdict("1.1", nearOne, tolerance,
+                "token 1, output line 1: expected the number \"1.0000000000000000000000\"..., "
+                "found \"1.1\", difference 0.1, absolute tolerance 1e-10");
+  const std::string notNumber = nearOne + "x";
+  expectVerdict(nearOne, notNumber, tolerance,
+                "token 1, output line 1: expected \"1.0000000000000000000000\"..., found "
+                "\"1.0000000000000000000000\"...");
+  expectVerdict(notNumber, nearOne, tolerance,
+                "token 1, output line 1: expected the number \"1.0000000000000000000000\"..., "
+                "found \"1.0000000000000000000000\"..., not a number");
+}
+
 TEST(TokenBulk, Numbers) {
   std::string answer;
   std::string output;
