@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/run_program.h"
-#include "tests/test_files.h"
+#include "tests/support/run_program.h"
+#include "tests/support/test_files.h"
 
 namespace check::testing {
 namespace {
@@ -40,9 +40,7 @@ ProgramRun runCheck(const ScratchDirectory& scratch, const std::vector<std::stri
 }
 
 std::string resultFile(int number, std::string_view description, std::string_view comment) {
-  return ".Result Number = " + std::to_string(number) +
-         "\r\n.Result Description = " + toCp866(description) +
-         "\r\n.Check Comments = " + toCp866(comment) + "\r\n";
+  return resultFileBytes(number, toCp866(description), toCp866(comment));
 }
 
 const std::string okResult = resultFile(0, "ok", "");

@@ -25,7 +25,7 @@
 #include <thread>
 #include <vector>
 
-#include "tests/test_files.h"
+#include "tests/support/test_files.h"
 
 extern char** environ;
 
@@ -43,9 +43,7 @@ struct StressCase {
 };
 
 std::string resultFile(int number, std::string_view description, const std::string& comment) {
-  return ".Result Number = " + std::to_string(number) +
-         "\r\n.Result Description = " + toCp866(description) + "\r\n.Check Comments = " + comment +
-         "\r\n";
+  return resultFileBytes(number, toCp866(description), comment);
 }
 
 std::vector<StressCase> makeCases(const ScratchDirectory& scratch) {

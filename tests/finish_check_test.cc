@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/run_program.h"
-#include "tests/test_files.h"
+#include "tests/support/run_program.h"
+#include "tests/support/test_files.h"
 
 namespace check::testing {
 namespace {
@@ -63,8 +63,7 @@ TEST_P(FinishCheck, WithAResultFile) {
 
 std::string resultFile(const std::string& number, const std::string& description,
                        const std::string& comment) {
-  return ".Result Number = " + number + "\r\n.Result Description = " + description +
-         "\r\n.Check Comments = " + comment + "\r\n";
+  return resultFileBytes(std::stoi(number), description, comment);
 }
 
 const std::string partial = " Частично верный ответ";
