@@ -388,6 +388,7 @@ TEST(CheckLimits, ParameterOf100000Bytes) {
 struct DescriptorCase {
   const char* name;
   std::function<void()> inChild;
+  bool consoleVisible;  // standard error still reaches the test
 };
 
 void closeStandardError() { close(STDERR_FILENO); }
@@ -422,7 +423,7 @@ class CheckStandardDescriptors : public ::testing::TestWithParam<DescriptorCase>
 // no report lands in a file that took a standard descriptor's number.
 TEST_P(CheckStandardDescriptors, VerdictStandsWhateverTheConsole) {
   const DescriptorCase& c = GetParam();
-  const bool errorVisible = std::string(c.name) == "InputAndOutputClosed";
+  const bool errorVisible = c.consoleVisible;
   ScratchDirectory scratch;
   writeFile(scratch.file("in"), "1");
   writeFile(scratch.file("out"), "2");
@@ -460,10 +461,10 @@ TEST_P(CheckStandardDescriptors, VerdictStandsWhateverTheConsole) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, CheckStandardDescriptors,
-    ::testing::Values(DescriptorCase{"StandardErrorClosed", closeStandardError},
-                      DescriptorCase{"StandardErrorBrokenPipe", standardErrorToABrokenPipe},
-                      DescriptorCase{"InputAndOutputClosed", closeInputAndOutput},
-                      DescriptorCase{"AllThreeClosed", closeAllThree}),
+    ::testing::Values(DescriptorCase{"StandardErrorClosed", closeStandardError, false},
+                      DescriptorCase{"StandardErrorBrokenPipe", standardErrorToABrokenPipe, false},
+                      DescriptorCase{"InputAndOutputClosed", closeInputAndOutput, true},
+                      DescriptorCase{"AllThreeClosed", closeAllThree, false}),
     descriptorCaseName);
 
 }  // namespace
