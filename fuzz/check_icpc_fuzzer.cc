@@ -74,19 +74,25 @@ void setUp() {
 }
 
 // The output on a descriptor for standard input: a pipe that already holds all of it
-// and is closed at the other end, or the file.
+// and is closed at the other end (when it fits one), or the file.
 int outputDescriptor(const IcpcFuzzCase& fuzzCase, const std::string& path) {
-  if (fuzzCase.outputThroughPipe && fuzzCase.output.size() <= 65536) {
-    int ends[2];
-    require(pipe2(ends, O_CLOEXEC) == 0, "cannot make a pipe");
-    std::string_view rest = fuzzCase.output;
-    while (!rest.empty()) {
-      const ssize_t count = write(ends[1], rest.data(), rest.size());
-      require(count > 0, "cannot fill the pipe");
-      rest.remove_prefix(static_cast<std::size_t>(count));
+  int ends[2];
+  if (fuzzCase.outputThroughPipe && pipe2(ends, O_CLOEXEC) == 0) {
+    // A pipe holds 64 KiB unless it is made larger; the padded outputs need more.
+    const int enlarged = fcntl(ends[1], F_SETPIPE_SZ, 256 * 1024);
+    const auto capacity = static_cast<std::size_t>(enlarged > 0 ? enlarged : 65536);
+    if (fuzzCase.output.size() <= capacity) {
+      std::string_view rest = fuzzCase.output;
+      while (!rest.empty()) {
+        const ssize_t count = write(ends[1], rest.data(), rest.size());
+        require(count > 0, "cannot fill the pipe");
+        rest.remove_prefix(static_cast<std::size_t>(count));
+      }
+      close(ends[1]);
+      return ends[0];
     }
+    close(ends[0]);
     close(ends[1]);
-    return ends[0];
   }
   const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   require(descriptor >= 0, "cannot open the output");

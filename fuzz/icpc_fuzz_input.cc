@@ -26,6 +26,9 @@ class Reader {
 
 constexpr std::string_view separator = "|@|";
 constexpr std::size_t refillSizes[8] = {0, 1, 2, 3, 5, 16, 64, 4096};
+// Lengths of identical tokens ahead of the rest, just short of the streams' first refill
+// (4 KiB), their buffer (128 KiB) and the two together, so that what follows straddles them.
+constexpr std::size_t paddings[4] = {0, 4090, 131066, 135160};
 constexpr std::string_view whitespace = " \n\r\t\f\v";
 // Token bytes: letters of both cases at the ends of the alphabet, the bytes next to
 // them, number characters, and bytes that are whitespace elsewhere but not here.
@@ -440,6 +443,18 @@ IcpcFuzzCase decodeIcpcFuzzCase(const std::uint8_t* data, std::size_t size) {
     raw(reader.rest(), check);
   } else {
     structured(reader, check);
+  }
+  // A byte a refill over a padding would be slow for no gain: the small refills already
+  // put buffer edges everywhere.
+  const std::size_t padding = paddings[mode >> 6];
+  if (padding > 0 && (check.refillSize == 0 || check.refillSize >= 64)) {
+    std::string same;
+    while (same.size() < padding)
+      same += std::string(63, 'x') + (same.size() % 1024 == 0 ? '\n' : ' ');
+    same.resize(padding - 1);
+    same += ' ';
+    check.answer.insert(0, same);
+    check.output.insert(0, same);
   }
   return check;
 }
