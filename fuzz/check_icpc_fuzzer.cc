@@ -225,24 +225,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const IcpcModelResult model = icpcModelVerdict(fuzzCase.answer, fuzzCase.output, fuzzCase.flags);
   std::string message;
   const bool messageWritten = readWhole(feedback + "/" + judgeMessageName, message);
-  const std::string detail = describe(fuzzCase, exitCode, model, message);
-  require(exitCode == 42 || exitCode == 43 || exitCode == 5, "not a validator's exit code", detail);
+  // The case is described only when an assertion fails; the description is escaped.
+  const auto expect = [&](bool condition, std::string_view what) {
+    if (!condition) fail(std::string(what) + "\n" + describe(fuzzCase, exitCode, model, message));
+  };
+  expect(exitCode == 42 || exitCode == 43 || exitCode == 5, "not a validator's exit code");
   if (model.verdict != IcpcVerdict::Undecided) {
-    require(exitCode == exitCodeOf(model.verdict), "the verdict is not the model's", detail);
+    expect(exitCode == exitCodeOf(model.verdict), "the verdict is not the model's");
   }
-  require(lowestFreeDescriptor() == freeBefore, "a descriptor was left open", detail);
-  require(check::testing::readDescriptor(outputCapture).empty(), "standard output was written",
-          detail);
+  expect(lowestFreeDescriptor() == freeBefore, "a descriptor was left open");
+  expect(check::testing::readDescriptor(outputCapture).empty(), "standard output was written");
 
   const std::set<std::string> left = entries(feedback);
   if (exitCode == 42) {
-    require(left.empty(), "an accept left feedback files", detail);
+    expect(left.empty(), "an accept left feedback files");
   } else {
-    require(left == std::set<std::string>{judgeMessageName},
-            "not exactly judgemessage.txt in the feedback directory", detail);
-    require(messageWritten && message != staleMessage, "judgemessage.txt was not written", detail);
-    require(safeLine(message), "judgemessage.txt is not one safe line", detail);
-    require(message.size() <= longestMessage, "judgemessage.txt is too long", detail);
+    expect(left == std::set<std::string>{judgeMessageName},
+           "not exactly judgemessage.txt in the feedback directory");
+    expect(messageWritten && message != staleMessage, "judgemessage.txt was not written");
+    expect(safeLine(message), "judgemessage.txt is not one safe line");
+    expect(message.size() <= longestMessage, "judgemessage.txt is too long");
   }
   std::string after;
   require(readWhole(scratchFile("ans"), after) && after == fuzzCase.answer, "the answer changed");
