@@ -4,8 +4,8 @@
 // input through a file or a pipe, at a refill size the input picks.
 //
 // Every check must end through the exit hook with 42, 43 or 5, and with the verdict
-// that the model of the rules (fuzz/icpc_model.h) gives the same files and flags,
-// unless the model cannot decide it. The feedback directory must hold nothing after an
+// that the model of the rules (fuzz/icpc_model.h) gives the same files and flags. The
+// feedback directory must hold nothing after an
 // accept and exactly judgemessage.txt after any other verdict, never score.txt or
 // teammessage.txt; judgemessage.txt must be one line of valid UTF-8 with no control
 // character but its final line feed, of a sane length, and never an earlier run's.
@@ -230,9 +230,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!condition) fail(std::string(what) + "\n" + describe(fuzzCase, exitCode, model, message));
   };
   expect(exitCode == 42 || exitCode == 43 || exitCode == 5, "not a validator's exit code");
-  if (model.verdict != IcpcVerdict::Undecided) {
-    expect(exitCode == exitCodeOf(model.verdict), "the verdict is not the model's");
-  }
+  expect(exitCode == exitCodeOf(model.verdict), "the verdict is not the model's");
   expect(lowestFreeDescriptor() == freeBefore, "a descriptor was left open");
   expect(check::testing::readDescriptor(outputCapture).empty(), "standard output was written");
 

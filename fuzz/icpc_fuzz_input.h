@@ -18,8 +18,8 @@
 //           bit 6 of byte 2: one more argument, picked by byte 2, that may make the flags
 //           invalid
 //   byte 3  how far every answer and output number and the absolute tolerance are moved
-//           by a power of ten (-64 .. 63), so that exponents vary while each case keeps
-//           its relation to its tolerance
+//           by a power of ten (-64 .. 63; 0x7F and 0x80: +-999999999999999900), so that
+//           exponents vary while each case keeps its relation to its tolerance
 //   bytes 4-7  the absolute then the relative tolerance: a byte of digits, a byte of
 //           scale and form
 //   then tokens, each from an operation byte and its parameters: words (ASCII letters

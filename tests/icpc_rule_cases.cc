@@ -10,7 +10,6 @@ using fuzz::IcpcVerdict;
 constexpr IcpcVerdict accepted = IcpcVerdict::Accepted;
 constexpr IcpcVerdict rejected = IcpcVerdict::Rejected;
 constexpr IcpcVerdict judgeError = IcpcVerdict::JudgeError;
-constexpr bool beyondModel = true;
 
 // A literal's bytes, NUL bytes included.
 template <std::size_t size>
@@ -300,18 +299,16 @@ std::vector<IcpcRuleCase> exponentCases() {
       {"EighteenDigitExponentsFractionShift", "123.456e" + eighteen + "\n",
        "123456e999999999999999996\n", exact, accepted},
       {"EighteenDigitExponentsDiffer", "1e" + eighteen + "\n", "1e999999999999999998\n", exact,
-       rejected, beyondModel},
+       rejected},
       {"EighteenDigitRelativeAtBound", "1e" + eighteen + "\n", "1e999999999999999998\n",
-       relative("0.9"), accepted, beyondModel},
+       relative("0.9"), accepted},
       {"EighteenDigitRelativePast", "1e" + eighteen + "\n", "1e999999999999999998\n",
-       relative("0.8999"), rejected, beyondModel},
-      {"FarBelowZeroIsNotZero", "1e-" + eighteen + "\n", "0\n", absolute("0"), rejected,
-       beyondModel},
-      {"FarBelowZeroAtBound", "1e-" + eighteen + "\n", "0\n", absolute("1e-" + eighteen), accepted,
-       beyondModel},
+       relative("0.8999"), rejected},
+      {"FarBelowZeroIsNotZero", "1e-" + eighteen + "\n", "0\n", absolute("0"), rejected},
+      {"FarBelowZeroAtBound", "1e-" + eighteen + "\n", "0\n", absolute("1e-" + eighteen), accepted},
       {"FarBelowZeroPastBound", "2e-" + eighteen + "\n", "0\n", absolute("1e-" + eighteen),
-       rejected, beyondModel},
-      {"HugeTolerance", "1\n", "1e300\n", absolute("1e" + eighteen), accepted, beyondModel},
+       rejected},
+      {"HugeTolerance", "1\n", "1e300\n", absolute("1e" + eighteen), accepted},
       {"TinyToleranceEqualValues", "1\n", "1.0\n", both("1e-" + eighteen), accepted},
       {"StringWithoutTolerance", "1e" + eighteen + "\n", "1E" + eighteen + "\n", none, accepted},
   };

@@ -29,11 +29,7 @@ class IcpcModelRules : public ::testing::TestWithParam<IcpcRuleCase> {};
 TEST_P(IcpcModelRules, GivesTheVerdict) {
   const IcpcRuleCase& c = GetParam();
   const fuzz::IcpcModelResult result = fuzz::icpcModelVerdict(c.answer, c.output, c.flags);
-  if (result.verdict == IcpcVerdict::Undecided) {
-    EXPECT_TRUE(c.beyondModel) << result.reason;
-  } else {
-    EXPECT_EQ(verdictName(result.verdict), verdictName(c.verdict)) << result.reason;
-  }
+  EXPECT_EQ(verdictName(result.verdict), verdictName(c.verdict)) << result.reason;
 }
 
 #define CHECK_ICPC_RULE_TABLES(suite)                                                              \
