@@ -31,7 +31,7 @@
 #include "tests/support/exit_hook.h"
 #include "tests/support/refill_size.h"
 #include "tests/support/reset_check.h"
-#include "tests/test_files.h"
+#include "tests/support/test_files.h"
 #include "tokens/compare_tokens.h"
 
 namespace check::fuzz {

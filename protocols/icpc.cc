@@ -86,12 +86,8 @@ std::uint8_t exitCodeOf(ResultNumber resultNumber) {
     // A judgemessage.txt that cannot hold the failure's line holds nothing.
     if (!writeFeedback(verdict)) platform::removeFileIn(feedbackDirectory, judgeMessageFile);
   }
-  // Closed here rather than left to the process's end, so that a host running many
-  // checks in one process does not gather a descriptor per check.
-  if (feedbackDirectory >= 0) {
-    platform::closeFile(feedbackDirectory);
-    feedbackDirectory = -1;
-  }
+  if (feedbackDirectory >= 0) platform::closeFile(feedbackDirectory);
+  feedbackDirectory = -1;
   reportOnConsole(verdict);
   platform::exitProcess(exitCodeOf(verdict.resultNumber));
 }
