@@ -65,6 +65,11 @@ inline std::uint64_t blankMask(const char* block) {
   return mask;
 }
 
+/// Bit i (0 to 15) is set when `bytes[i]` is `byte`.
+inline std::uint64_t byteMask16(const char* bytes, char byte) {
+  return blocks::mask16(_mm_cmpeq_epi8(blocks::load(bytes), _mm_set1_epi8(byte)));
+}
+
 /// Bit i is set when `block[i]` is `byte`.
 inline std::uint64_t byteMask(const char* block, char byte) {
   const __m128i wanted = _mm_set1_epi8(byte);
@@ -104,20 +109,21 @@ inline std::size_t commonPrefix(const char* a, const char* b, std::size_t count)
   }
 }
 
-
-/// Bit i is set when `block[i]` is one of the six bytes that separate tokens: space,
-/// form feed, line feed, carriage return, tab and vertical tab.
-inline std::uint64_t whitespaceMask(const char* block) {
+/// Bit i (0 to 15) is set when `bytes[i]` is one of the six bytes that separate
+/// tokens: space, form feed, line feed, carriage return, tab and vertical tab.
+inline std::uint64_t whitespaceMask16(const char* bytes) {
   // Tab to carriage return (9 to 13) move to the bottom of the signed range.
   const __m128i shift = _mm_set1_epi8(static_cast<char>(0x80 - '\t'));
   const __m128i lastControl = _mm_set1_epi8(static_cast<char>(0x80 + ('\r' - '\t') + 1));
-  const __m128i spaces = _mm_set1_epi8(' ');
+  const __m128i loaded = blocks::load(bytes);
+  const __m128i controls = _mm_cmplt_epi8(_mm_add_epi8(loaded, shift), lastControl);
+  return blocks::mask16(_mm_or_si128(controls, _mm_cmpeq_epi8(loaded, _mm_set1_epi8(' '))));
+}
+
+/// Bit i is set when `block[i]` is one of the six bytes that separate tokens.
+inline std::uint64_t whitespaceMask(const char* block) {
   std::uint64_t mask = 0;
-  for (std::size_t i = 0; i < blockSize; i += 16) {
-    const __m128i bytes = blocks::load(block + i);
-    const __m128i controls = _mm_cmplt_epi8(_mm_add_epi8(bytes, shift), lastControl);
-    mask |= blocks::mask16(_mm_or_si128(controls, _mm_cmpeq_epi8(bytes, spaces))) << i;
-  }
+  for (std::size_t i = 0; i < blockSize; i += 16) mask |= whitespaceMask16(block + i) << i;
   return mask;
 }
 
@@ -165,6 +171,13 @@ inline std::uint64_t blankMask(const char* block) {
   return mask;
 }
 
+/// Bit i (0 to 15) is set when `bytes[i]` is `byte`.
+inline std::uint64_t byteMask16(const char* bytes, char byte) {
+  std::uint64_t mask = 0;
+  for (std::size_t i = 0; i < 16; ++i) mask |= static_cast<std::uint64_t>(bytes[i] == byte) << i;
+  return mask;
+}
+
 /// Bit i is set when `block[i]` is `byte`.
 inline std::uint64_t byteMask(const char* block, char byte) {
   std::uint64_t mask = 0;
@@ -191,14 +204,20 @@ inline std::size_t commonPrefix(const char* a, const char* b, std::size_t count)
   return equal;
 }
 
+/// Bit i (0 to 15) is set when `bytes[i]` is one of the six bytes that separate
+/// tokens: space, form feed, line feed, carriage return, tab and vertical tab.
+inline std::uint64_t whitespaceMask16(const char* bytes) {
+  std::uint64_t mask = 0;
+  for (std::size_t i = 0; i < 16; ++i) {
+    mask |= static_cast<std::uint64_t>(isTokenWhitespace(bytes[i])) << i;
+  }
+  return mask;
+}
 
-/// Bit i is set when `block[i]` is one of the six bytes that separate tokens: space,
-/// form feed, line feed, carriage return, tab and vertical tab.
+/// Bit i is set when `block[i]` is one of the six bytes that separate tokens.
 inline std::uint64_t whitespaceMask(const char* block) {
   std::uint64_t mask = 0;
-  for (std::size_t i = 0; i < blockSize; ++i) {
-    mask |= static_cast<std::uint64_t>(isTokenWhitespace(block[i])) << i;
-  }
+  for (std::size_t i = 0; i < blockSize; i += 16) mask |= whitespaceMask16(block + i) << i;
   return mask;
 }
 
@@ -209,7 +228,6 @@ inline std::size_t foldedCommonPrefix(const char* a, const char* b, std::size_t 
   while (equal < count && foldCase(a[equal]) == foldCase(b[equal])) ++equal;
   return equal;
 }
-
 
 /// Bit i is set when `a[i]` equals `b[i]`, over one block.
 inline std::uint64_t equalMask(const char* a, const char* b) {

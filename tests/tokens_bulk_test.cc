@@ -24,8 +24,10 @@ std::string token(std::size_t i) {
 
 std::string swapCase(std::string text) {
   for (char& byte : text) {
-    if (byte >= 'a' && byte <= 'z') byte = static_cast<char>(byte - 32);
-    else if (byte >= 'A' && byte <= 'Z') byte = static_cast<char>(byte + 32);
+    if (byte >= 'a' && byte <= 'z')
+      byte = static_cast<char>(byte - 32);
+    else if (byte >= 'A' && byte <= 'Z')
+      byte = static_cast<char>(byte + 32);
   }
   return text;
 }
@@ -33,7 +35,8 @@ std::string swapCase(std::string text) {
 // Every token from 1 to `tokenCount`, token `changed` replaced by `replacement`.
 std::string oneALine(std::size_t changed = 0, const std::string& replacement = "") {
   std::string text;
-  for (std::size_t i = 1; i <= tokenCount; ++i) text += (i == changed ? replacement : token(i)) + "\n";
+  for (std::size_t i = 1; i <= tokenCount; ++i)
+    text += (i == changed ? replacement : token(i)) + "\n";
   return text;
 }
 
@@ -68,8 +71,7 @@ TEST(TokenBulk, IdenticalFiles) {
 
 TEST(TokenBulk, OneTokenDiffers) {
   expectVerdict(oneALine(31234, "x"), oneALine(), {},
-                "token 31234, output line 31234: expected \"" + token(31234) +
-                    "\", found \"x\"");
+                "token 31234, output line 31234: expected \"" + token(31234) + "\", found \"x\"");
 }
 
 TEST(TokenBulk, OutputEndsEarly) {
@@ -114,6 +116,34 @@ TEST(TokenBulk, LongTokens) {
                 "token 2, output line 1: expected " + cut + ", found \"r\"");
 }
 
+TEST(TokenBulk, LongWhitespace) {
+  const std::string spaces(300000, ' ');
+  expectVerdict("1" + spaces + "\n2", "1 2", {}, "");
+  expectVerdict(spaces + "1" + spaces + "2" + spaces, spaces + "1" + spaces + "2" + spaces,
+                {"space_change_sensitive"}, "");
+  const std::string cut = "\"" + std::string(24, ' ') + "\"...";
+  expectVerdict(
+      "1" + spaces + " 2", "1" + spaces + "2", {"space_change_sensitive"},
+      "whitespace after token 1, output line 1, column 300002: expected " + cut + ", found " + cut);
+}
+
+TEST(TokenBulk, LongNumbers) {
+  const std::string nearOne = "1." + std::string(200000, '0') + "1";
+  const std::vector<std::string> tolerance = {"float_absolute_tolerance", "1e-10"};
+  expectVerdict("1", nearOne, tolerance, "");
+  expectVerdict(nearOne + "0", nearOne, tolerance, "");
+  expectVerdict("1.1", nearOne, tolerance,
+                "token 1, output line 1: expected the number \"1.0000000000000000000000\"..., "
+                "found \"1.1\", difference 0.1, absolute tolerance 1e-10");
+  const std::string notNumber = nearOne + "x";
+  expectVerdict(nearOne, notNumber, tolerance,
+                "token 1, output line 1: expected \"1.0000000000000000000000\"..., found "
+                "\"1.0000000000000000000000\"...");
+  expectVerdict(notNumber, nearOne, tolerance,
+                "token 1, output line 1: expected the number \"1.0000000000000000000000\"..., "
+                "found \"1.0000000000000000000000\"..., not a number");
+}
+
 TEST(TokenBulk, Numbers) {
   std::string answer;
   std::string output;
@@ -124,8 +154,8 @@ TEST(TokenBulk, Numbers) {
   }
   const std::string value = "17777." + std::to_string(17777 % 997);
   expectVerdict(output, answer, {"float_absolute_tolerance", "1e-6"},
-                "token 17777, output line 17777: expected the number \"" + value +
-                    "\", found \"" + value + "01\", difference 1e-05, absolute tolerance 1e-06");
+                "token 17777, output line 17777: expected the number \"" + value + "\", found \"" +
+                    value + "01\", difference 1e-05, absolute tolerance 1e-06");
 }
 
 }  // namespace

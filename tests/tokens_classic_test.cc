@@ -23,9 +23,16 @@ TEST(TokenClassic, ResultFile) {
   const ClassicCase cases[] = {
       {"Accepted", "A b\n", "a  B", 0, ""},
       {"Rejected", "a b\n", "a\nc\n", 1, R"(token 2, output line 2: expected "b", found "c")"},
-      {"ByteTwentySixEndsTheFiles", "1\x1a" "2", "1\n\x1a" "3", 0, ""},
-      {"ByteTwentySixEndsTheOutput", "1 2", "1\x1a" "2", 1,
-       R"(token 2, output line 1: expected "2", found the end of the output)"},
+      {"ByteTwentySixEndsTheFiles",
+       "1\x1a"
+       "2",
+       "1\n\x1a"
+       "3",
+       0, ""},
+      {"ByteTwentySixEndsTheOutput", "1 2",
+       "1\x1a"
+       "2",
+       1, R"(token 2, output line 1: expected "2", found the end of the output)"},
   };
   for (const ClassicCase& c : cases) {
     SCOPED_TRACE(c.name);

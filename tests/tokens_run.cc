@@ -1,8 +1,8 @@
 #include "tests/tokens_run.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "tests/support/run_program.h"

@@ -12,14 +12,23 @@
 namespace check {
 namespace {
 
-// Follows the matching blocks one by one and keeps the counts at the last place where
-// a token ends: that is where the step stops, whatever comes after it.
+// Follows the matching blocks one by one and keeps the last block where a token ends
+// (a whitespace byte after a token byte), with the counts before it: the step stops at
+// the last such place, whatever comes after it.
 struct RunCounter {
   std::uint64_t previousWhitespace;  // 1 when the byte before the block is whitespace
   std::uint64_t tokens = 0;          // in the whole blocks so far
   std::uint64_t lineFeeds = 0;
   std::size_t lineStart = 0;
-  SameRuns atLastEnd;
+  // The last block with a token end: its offset (none while endBits is 0), the ends,
+  // the token starts and the output's line feeds in it, and the counts before it.
+  std::size_t endBlock = 0;
+  std::uint64_t endBits = 0;
+  std::uint64_t endStarts = 0;
+  std::uint64_t endNewLines = 0;
+  std::uint64_t endTokens = 0;
+  std::uint64_t endLineFeeds = 0;
+  std::size_t endLineStart = 0;
 
   explicit RunCounter(bool atStart) : previousWhitespace(atStart ? 1 : 0) {}
 
@@ -31,23 +40,37 @@ struct RunCounter {
     const std::uint64_t starts = ~whitespace & afterWhitespace;
     const std::uint64_t ends = whitespace & ~afterWhitespace & matching;
     if (ends != 0) {
-      const int end = 63 - std::countl_zero(ends);
-      const std::uint64_t before = (std::uint64_t{1} << end) - 1;
-      const std::uint64_t newLinesBefore = newLines & before;
-      atLastEnd.bytes = offset + static_cast<std::size_t>(end);
-      atLastEnd.tokens = tokens + static_cast<std::uint64_t>(std::popcount(starts & before));
-      atLastEnd.lineFeeds = lineFeeds + static_cast<std::uint64_t>(std::popcount(newLinesBefore));
-      atLastEnd.lineStart =
-          newLinesBefore != 0
-              ? offset + blockSize - static_cast<std::size_t>(std::countl_zero(newLinesBefore))
-              : lineStart;
+      endBlock = offset;
+      endBits = ends;
+      endStarts = starts;
+      endNewLines = newLines;
+      endTokens = tokens;
+      endLineFeeds = lineFeeds;
+      endLineStart = lineStart;
     }
     tokens += static_cast<std::uint64_t>(std::popcount(starts));
     lineFeeds += static_cast<std::uint64_t>(std::popcount(newLines));
-    if (newLines != 0) {
-      lineStart = offset + blockSize - static_cast<std::size_t>(std::countl_zero(newLines));
-    }
+    const std::size_t afterLastLineFeed =
+        offset + blockSize - static_cast<std::size_t>(std::countl_zero(newLines));
+    lineStart = newLines != 0 ? afterLastLineFeed : lineStart;
     previousWhitespace = whitespace >> 63;
+  }
+
+  // The counts up to the last token end.
+  SameRuns atLastEnd() const {
+    if (endBits == 0) return {};
+    const int end = 63 - std::countl_zero(endBits);
+    const std::uint64_t before = (std::uint64_t{1} << end) - 1;
+    const std::uint64_t newLinesBefore = endNewLines & before;
+    SameRuns runs;
+    runs.bytes = endBlock + static_cast<std::size_t>(end);
+    runs.tokens = endTokens + static_cast<std::uint64_t>(std::popcount(endStarts & before));
+    runs.lineFeeds = endLineFeeds + static_cast<std::uint64_t>(std::popcount(newLinesBefore));
+    runs.lineStart =
+        newLinesBefore != 0
+            ? endBlock + blockSize - static_cast<std::size_t>(std::countl_zero(newLinesBefore))
+            : endLineStart;
+    return runs;
   }
 };
 
@@ -61,6 +84,19 @@ bool bytesMatch(char a, char b, RunRules rules) {
     b = foldCase(b);
   }
   return a == b || (rules.anyWhitespace && isTokenWhitespace(a) && isTokenWhitespace(b));
+}
+
+// Whether a byte of the answer belongs to a token the output's byte matches.
+bool sameTokenByte(char a, char b, RunRules rules) {
+  if (isTokenWhitespace(a) || (rules.stopAtByte26 && a == endOfFileChar)) return false;
+  return rules.foldCase ? foldCase(a) == foldCase(b) : a == b;
+}
+
+std::size_t portableTokenBytes(const char* answer, const char* output, std::size_t count,
+                               RunRules rules) {
+  std::size_t same = 0;
+  while (same < count && sameTokenByte(answer[same], output[same], rules)) ++same;
+  return same;
 }
 
 SameRuns portableRuns(const char* answer, const char* output, std::size_t count, bool atStart,
@@ -84,7 +120,7 @@ SameRuns portableRuns(const char* answer, const char* output, std::size_t count,
     }
     counter.block(offset, whitespace, newLines, ~std::uint64_t{0});
   }
-  return counter.atLastEnd;
+  return counter.atLastEnd();
 }
 
 #if defined(__x86_64__)
@@ -103,9 +139,9 @@ CHECK_AVX2 std::uint64_t mask64(__m256i low, __m256i high) {
 // Each whitespace byte, found by its low four bits; every other byte finds a value it
 // cannot equal (a byte from 128 up finds zero).
 CHECK_AVX2 __m256i whitespace32(__m256i bytes) {
-  const __m256i table = _mm256_setr_epi8(' ', -1, -1, -1, -1, -1, -1, -1, -1, '\t', '\n', '\v',
-                                         '\f', '\r', -1, -1, ' ', -1, -1, -1, -1, -1, -1, -1, -1,
-                                         '\t', '\n', '\v', '\f', '\r', -1, -1);
+  const __m256i table =
+      _mm256_setr_epi8(' ', -1, -1, -1, -1, -1, -1, -1, -1, '\t', '\n', '\v', '\f', '\r', -1, -1,
+                       ' ', -1, -1, -1, -1, -1, -1, -1, -1, '\t', '\n', '\v', '\f', '\r', -1, -1);
   return _mm256_cmpeq_epi8(_mm256_shuffle_epi8(table, bytes), bytes);
 }
 
@@ -142,9 +178,8 @@ CHECK_AVX2 SameRuns avx2Runs(const char* answer, const char* output, std::size_t
     if constexpr (foldCase || anyWhitespace) {
       if (matching != ~std::uint64_t{0}) {
         const auto normal = normal32<foldCase, anyWhitespace>;
-        matching = mask64(
-            _mm256_cmpeq_epi8(normal(a0, space0), normal(o0, whitespace32(o0))),
-            _mm256_cmpeq_epi8(normal(a1, space1), normal(o1, whitespace32(o1))));
+        matching = mask64(_mm256_cmpeq_epi8(normal(a0, space0), normal(o0, whitespace32(o0))),
+                          _mm256_cmpeq_epi8(normal(a1, space1), normal(o1, whitespace32(o1))));
       }
     }
     if constexpr (stopAtByte26) {
@@ -160,8 +195,37 @@ CHECK_AVX2 SameRuns avx2Runs(const char* answer, const char* output, std::size_t
     }
     counter.block(offset, whitespace, newLines, ~std::uint64_t{0});
   }
-  return counter.atLastEnd;
+  return counter.atLastEnd();
 }
+
+// performance-critical; please benchmark (`make bench`, T4): a long token goes 32
+// bytes a step, one pass over both buffers.
+template <bool foldCase, bool stopAtByte26>
+CHECK_AVX2 std::size_t avx2TokenBytes(const char* answer, const char* output, std::size_t count) {
+  std::size_t same = 0;
+  for (; same + 32 <= count; same += 32) {
+    const __m256i a = load32(answer + same);
+    const __m256i o = load32(output + same);
+    const __m256i matching =
+        _mm256_cmpeq_epi8(normal32<foldCase, false>(a, a), normal32<foldCase, false>(o, o));
+    __m256i stops =
+        _mm256_or_si256(whitespace32(a), _mm256_xor_si256(matching, _mm256_set1_epi8(-1)));
+    if constexpr (stopAtByte26) {
+      stops = _mm256_or_si256(stops, _mm256_cmpeq_epi8(a, _mm256_set1_epi8(endOfFileChar)));
+    }
+    const auto mask = static_cast<std::uint32_t>(_mm256_movemask_epi8(stops));
+    if (mask != 0) return same + static_cast<std::size_t>(std::countr_zero(mask));
+  }
+  const RunRules rules{foldCase, false, stopAtByte26};
+  return same + portableTokenBytes(answer + same, output + same, count - same, rules);
+}
+
+using Avx2TokenBytes = std::size_t (*)(const char*, const char*, std::size_t);
+
+// By index foldCase * 2 + stopAtByte26.
+constexpr Avx2TokenBytes avx2TokenSteps[4] = {
+    avx2TokenBytes<false, false>, avx2TokenBytes<false, true>, avx2TokenBytes<true, false>,
+    avx2TokenBytes<true, true>};
 
 using Avx2Runs = SameRuns (*)(const char*, const char*, std::size_t, bool);
 
@@ -191,12 +255,23 @@ SameRuns sameTokenRuns(std::string_view answer, std::string_view output, bool at
   const std::size_t count = shorter - 1;
 #if defined(__x86_64__)
   if (avx2) {
-    const int index = (rules.foldCase ? 4 : 0) + (rules.anyWhitespace ? 2 : 0) +
-                      (rules.stopAtByte26 ? 1 : 0);
+    const int index =
+        (rules.foldCase ? 4 : 0) + (rules.anyWhitespace ? 2 : 0) + (rules.stopAtByte26 ? 1 : 0);
     return avx2Steps[index](answer.data(), output.data(), count, atStart);
   }
 #endif
   return portableRuns(answer.data(), output.data(), count, atStart, rules);
+}
+
+std::size_t sameTokenBytes(const char* answer, const char* output, std::size_t count,
+                           RunRules rules) {
+#if defined(__x86_64__)
+  if (avx2) {
+    const int index = (rules.foldCase ? 2 : 0) + (rules.stopAtByte26 ? 1 : 0);
+    return avx2TokenSteps[index](answer, output, count);
+  }
+#endif
+  return portableTokenBytes(answer, output, count, rules);
 }
 
 }  // namespace check

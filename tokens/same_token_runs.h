@@ -44,4 +44,11 @@ struct SameRuns {
 SameRuns sameTokenRuns(std::string_view answer, std::string_view output, bool atStart,
                        RunRules rules);
 
+/// How many leading bytes of `answer`, at most `count`, are token bytes (neither
+/// whitespace nor, with `rules.stopAtByte26`, a byte 26) that the same bytes of
+/// `output` match (with `rules.foldCase`, a capital letter its small letter): how far
+/// two tokens agree within the bytes both buffers hold.
+std::size_t sameTokenBytes(const char* answer, const char* output, std::size_t count,
+                           RunRules rules);
+
 }  // namespace check

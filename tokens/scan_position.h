@@ -18,6 +18,16 @@ struct ScanPosition {
 
   /// The column (from 1, in bytes) of the output's next byte.
   std::uint64_t column() const { return outputOffset - lineStart + 1; }
+
+  /// Moves past `bytes` bytes of the output that hold `lineFeeds` line feeds, the last
+  /// of them right before their offset `lastLineStart`.
+  void advance(std::uint64_t bytes, std::uint64_t lineFeeds, std::uint64_t lastLineStart) {
+    if (lineFeeds != 0) {
+      line += lineFeeds;
+      lineStart = outputOffset + lastLineStart;
+    }
+    outputOffset += bytes;
+  }
 };
 
 }  // namespace check

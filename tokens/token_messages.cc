@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "text/byte_string.h"
 #include "framework/finish_check.h"
+#include "text/byte_string.h"
 #include "tokens/decimal_text.h"
 
 namespace check {
@@ -62,8 +62,7 @@ void reportExtraToken(const ScanPosition& position, const Excerpt& found) {
   finishCheck(ResultWrongAnswer, text);
 }
 
-void reportNotANumber(const ScanPosition& position, const Excerpt& expected,
-                      const Excerpt& found) {
+void reportNotANumber(const ScanPosition& position, const Excerpt& expected, const Excerpt& found) {
   finishCheck(ResultWrongAnswer, expectedNumber(position, expected, found) + ", not a number");
 }
 

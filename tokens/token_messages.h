@@ -5,19 +5,18 @@
 //   token N, output line L: expected "A", found the end of the output
 //   token N, output line L: expected the end of the output, found "O"
 //   token N, output line L: expected the number "A", found "O", not a number
-//   token N, output line L: expected the number "A", found "O", difference D, absolute tolerance E
-//   token N, output line L: expected the number "A", found "O", difference D, relative tolerance R
-//   token N, output line L: expected the number "A", found "O", difference D, absolute tolerance E, relative tolerance R
+//   token N, output line L: expected the number "A", found "O", difference D, T
 //   leading whitespace, output line L, column C: expected "A", found "O"
 //   whitespace after token N, output line L, column C: expected "A", found "O"
 //
-// N counts the answer's tokens from 1 (in the first two forms, the answer token; in the
-// third, the output token the answer has no match for); L is the line of the output
-// (from 1, counting line feeds) where that token stands or, when the output ended, where
-// it ended. D, E and R have at most 6 significant digits and are shown, not used: the
-// verdict was decided on the exact values. A whitespace difference gives the line and
-// column (from 1, in bytes) of the first output byte where the runs differ, and each
-// run from its start.
+// N is the token's number (from 1) in the answer; for an output token the answer
+// has no match for, the number it would have. L is the output line (from 1, counting
+// line feeds) where the output's token stands or, when the output ended, where it
+// ended. T names the tolerances set: "absolute tolerance E", "relative tolerance R", or
+// both in that order, separated by a comma. D, E and R have at most 6 significant
+// digits and are only shown: the verdict was decided on the exact values. A whitespace
+// difference gives the line and column (from 1, in bytes) of the first output byte
+// where the runs differ, and each run from its start.
 #pragma once
 
 #include "tokens/decimal.h"
@@ -43,12 +42,12 @@ namespace check {
 
 /// The output's number `s` is outside the tolerance of the answer's `a`.
 [[noreturn]] void reportOutsideTolerance(const ScanPosition& position, const Excerpt& expected,
-                                         const Excerpt& found, const Decimal& s,
-                                         const Decimal& a, const Tolerance& tolerance);
+                                         const Excerpt& found, const Decimal& s, const Decimal& a,
+                                         const Tolerance& tolerance);
 
 /// The whitespace after token `position.tokens` differs; `position` is where it first
 /// differs in the output.
-[[noreturn]] void reportDifferentWhitespace(const ScanPosition& position,
-                                            const Excerpt& expected, const Excerpt& found);
+[[noreturn]] void reportDifferentWhitespace(const ScanPosition& position, const Excerpt& expected,
+                                            const Excerpt& found);
 
 }  // namespace check

@@ -7,28 +7,34 @@
 
 namespace check {
 
+namespace {
+
+// The bits below bit `count` of a 16-byte step; all of them past the span's end.
+std::uint64_t inSpan(std::size_t count) {
+  return count >= 16 ? 0xFFFF : (std::uint64_t{1} << count) - 1;
+}
+
+}  // namespace
+
+// performance-critical; please benchmark (`make bench`, T3). Most tokens and runs of
+// whitespace are short: 16 bytes a step, the first step usually the last.
 std::size_t tokenBytes(std::string_view span, bool stopAtByte26) {
-  std::size_t length = 0;
-  for (; length + blockSize <= span.size(); length += blockSize) {
-    std::uint64_t stops = whitespaceMask(span.data() + length);
-    if (stopAtByte26) stops |= byteMask(span.data() + length, endOfFileChar);
+  for (std::size_t length = 0; length < span.size(); length += 16) {
+    std::uint64_t stops = whitespaceMask16(span.data() + length);
+    if (stopAtByte26) stops |= byteMask16(span.data() + length, endOfFileChar);
+    stops &= inSpan(span.size() - length);
     if (stops != 0) return length + static_cast<std::size_t>(std::countr_zero(stops));
   }
-  while (length < span.size() && !isTokenWhitespace(span[length]) &&
-         !(stopAtByte26 && span[length] == endOfFileChar)) {
-    ++length;
-  }
-  return length;
+  return span.size();
 }
 
 std::size_t whitespaceBytes(std::string_view span) {
-  std::size_t length = 0;
-  for (; length + blockSize <= span.size(); length += blockSize) {
-    const std::uint64_t others = ~whitespaceMask(span.data() + length);
+  for (std::size_t length = 0; length < span.size(); length += 16) {
+    const std::uint64_t others =
+        ~whitespaceMask16(span.data() + length) & inSpan(span.size() - length);
     if (others != 0) return length + static_cast<std::size_t>(std::countr_zero(others));
   }
-  while (length < span.size() && isTokenWhitespace(span[length])) ++length;
-  return length;
+  return span.size();
 }
 
 std::size_t sameBytes(const char* a, const char* b, std::size_t count, bool foldCase) {

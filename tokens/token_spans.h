@@ -12,10 +12,11 @@
 namespace check {
 
 /// How many leading bytes of `span` belong to a token: every byte up to the first
-/// whitespace byte or, when `stopAtByte26`, the first byte 26.
+/// whitespace byte or, when `stopAtByte26`, the first byte 26. Reads up to 15 bytes
+/// past the span, which needs `blockReadSlack` bytes of room after it.
 std::size_t tokenBytes(std::string_view span, bool stopAtByte26);
 
-/// How many leading bytes of `span` are whitespace.
+/// How many leading bytes of `span` are whitespace; reads as tokenBytes does.
 std::size_t whitespaceBytes(std::string_view span);
 
 /// How many of the first `count` bytes of `a` and `b` are equal before the first

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "text/byte_string.h"
 #include "framework/finish_check.h"
+#include "text/byte_string.h"
 #include "tokens/excerpt.h"
 #include "tokens/float_token.h"
 
@@ -62,7 +62,9 @@ void takeValidatorArguments(Arguments arguments) {
       appendQuoted(comment, name);
       finishCheck(ResultCheckFailed, comment);
     }
-    bool& seen = name == relativeName ? seenRelative : name == absoluteName ? seenAbsolute : seenBoth;
+    bool& seen = name == relativeName   ? seenRelative
+                 : name == absoluteName ? seenAbsolute
+                                        : seenBoth;
     if (seen) failArgument(name, " given twice");
     seen = true;
     if (seenBoth && (seenRelative || seenAbsolute)) {
