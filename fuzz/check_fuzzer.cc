@@ -56,7 +56,7 @@
 #include "fuzz/fuzz_harness.h"
 #include "tests/support/exit_hook.h"
 #include "tests/support/reset_check.h"
-#include "tests/test_files.h"
+#include "tests/support/test_files.h"
 
 namespace {
 
@@ -412,8 +412,8 @@ void fuzzIcpc(const Shape& shape) {
 
   require(exitCode >= 0, "the check ended without its exit code");
   require(lowestFreeDescriptor() == freeBefore, "a descriptor was left open");
-  require(readFromStart(outputCapture).empty(), "standard output was written");
-  const std::string console = shape.terminal ? readTerminal() : readFromStart(errorCapture);
+  require(readDescriptor(outputCapture).empty(), "standard output was written");
+  const std::string console = shape.terminal ? readTerminal() : readDescriptor(errorCapture);
   requireSoundOutcome(exitCode, console, shape.terminal, nullptr, true);
 
   check::fuzz::CheckSetup setup;

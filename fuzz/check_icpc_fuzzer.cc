@@ -4,8 +4,8 @@
 // input through a file or a pipe, at a refill size the input picks.
 //
 // Every check must end through the exit hook with 42, 43 or 5, and with the verdict
-// that the model of the rules (fuzz/icpc_model.h) gives the same files and flags,
-// unless the model cannot decide it. The feedback directory must hold nothing after an
+// that the model of the rules (fuzz/icpc_model.h) gives the same files and flags. The
+// feedback directory must hold nothing after an
 // accept and exactly judgemessage.txt after any other verdict, never score.txt or
 // teammessage.txt; judgemessage.txt must be one line of valid UTF-8 with no control
 // character but its final line feed, of a sane length, and never an earlier run's.
@@ -31,7 +31,7 @@
 #include "tests/support/exit_hook.h"
 #include "tests/support/refill_size.h"
 #include "tests/support/reset_check.h"
-#include "tests/test_files.h"
+#include "tests/support/test_files.h"
 #include "tokens/compare_tokens.h"
 
 namespace check::fuzz {
@@ -74,19 +74,25 @@ void setUp() {
 }
 
 // The output on a descriptor for standard input: a pipe that already holds all of it
-// and is closed at the other end, or the file.
+// and is closed at the other end (when it fits one), or the file.
 int outputDescriptor(const IcpcFuzzCase& fuzzCase, const std::string& path) {
-  if (fuzzCase.outputThroughPipe && fuzzCase.output.size() <= 65536) {
-    int ends[2];
-    require(pipe2(ends, O_CLOEXEC) == 0, "cannot make a pipe");
-    std::string_view rest = fuzzCase.output;
-    while (!rest.empty()) {
-      const ssize_t count = write(ends[1], rest.data(), rest.size());
-      require(count > 0, "cannot fill the pipe");
-      rest.remove_prefix(static_cast<std::size_t>(count));
+  int ends[2];
+  if (fuzzCase.outputThroughPipe && pipe2(ends, O_CLOEXEC) == 0) {
+    // A pipe holds 64 KiB unless it is made larger; the padded outputs need more.
+    const int enlarged = fcntl(ends[1], F_SETPIPE_SZ, 256 * 1024);
+    const auto capacity = static_cast<std::size_t>(enlarged > 0 ? enlarged : 65536);
+    if (fuzzCase.output.size() <= capacity) {
+      std::string_view rest = fuzzCase.output;
+      while (!rest.empty()) {
+        const ssize_t count = write(ends[1], rest.data(), rest.size());
+        require(count > 0, "cannot fill the pipe");
+        rest.remove_prefix(static_cast<std::size_t>(count));
+      }
+      close(ends[1]);
+      return ends[0];
     }
+    close(ends[0]);
     close(ends[1]);
-    return ends[0];
   }
   const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   require(descriptor >= 0, "cannot open the output");
@@ -219,24 +225,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const IcpcModelResult model = icpcModelVerdict(fuzzCase.answer, fuzzCase.output, fuzzCase.flags);
   std::string message;
   const bool messageWritten = readWhole(feedback + "/" + judgeMessageName, message);
-  const std::string detail = describe(fuzzCase, exitCode, model, message);
-  require(exitCode == 42 || exitCode == 43 || exitCode == 5, "not a validator's exit code", detail);
-  if (model.verdict != IcpcVerdict::Undecided) {
-    require(exitCode == exitCodeOf(model.verdict), "the verdict is not the model's", detail);
-  }
-  require(lowestFreeDescriptor() == freeBefore, "a descriptor was left open", detail);
-  require(check::testing::readDescriptor(outputCapture).empty(), "standard output was written",
-          detail);
+  // The case is described only when an assertion fails; the description is escaped.
+  const auto expect = [&](bool condition, std::string_view what) {
+    if (!condition) fail(std::string(what) + "\n" + describe(fuzzCase, exitCode, model, message));
+  };
+  expect(exitCode == 42 || exitCode == 43 || exitCode == 5, "not a validator's exit code");
+  expect(exitCode == exitCodeOf(model.verdict), "the verdict is not the model's");
+  expect(lowestFreeDescriptor() == freeBefore, "a descriptor was left open");
+  expect(check::testing::readDescriptor(outputCapture).empty(), "standard output was written");
 
   const std::set<std::string> left = entries(feedback);
   if (exitCode == 42) {
-    require(left.empty(), "an accept left feedback files", detail);
+    expect(left.empty(), "an accept left feedback files");
   } else {
-    require(left == std::set<std::string>{judgeMessageName},
-            "not exactly judgemessage.txt in the feedback directory", detail);
-    require(messageWritten && message != staleMessage, "judgemessage.txt was not written", detail);
-    require(safeLine(message), "judgemessage.txt is not one safe line", detail);
-    require(message.size() <= longestMessage, "judgemessage.txt is too long", detail);
+    expect(left == std::set<std::string>{judgeMessageName},
+           "not exactly judgemessage.txt in the feedback directory");
+    expect(messageWritten && message != staleMessage, "judgemessage.txt was not written");
+    expect(safeLine(message), "judgemessage.txt is not one safe line");
+    expect(message.size() <= longestMessage, "judgemessage.txt is too long");
   }
   std::string after;
   require(readWhole(scratchFile("ans"), after) && after == fuzzCase.answer, "the answer changed");

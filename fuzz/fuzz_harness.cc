@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "tests/test_files.h"
+#include "tests/support/test_files.h"
 
 namespace check::fuzz {
 namespace {

@@ -26,7 +26,11 @@ class Reader {
 
 constexpr std::string_view separator = "|@|";
 constexpr std::size_t refillSizes[8] = {0, 1, 2, 3, 5, 16, 64, 4096};
+// Lengths of identical tokens ahead of the rest, just short of the streams' first refill
+// (4 KiB), their buffer (128 KiB) and the two together, so that what follows straddles them.
+constexpr std::size_t paddings[4] = {0, 4090, 131066, 135160};
 constexpr std::string_view whitespace = " \n\r\t\f\v";
+constexpr long farShift = 999999999999999900;
 // Token bytes: letters of both cases at the ends of the alphabet, the bytes next to
 // them, number characters, and bytes that are whitespace elsewhere but not here.
 constexpr char wordByteList[] = "aAzZeE@`[{.+-0x19\0\x85\xa0\x1a\xc0\xe0\xff\x7f";
@@ -109,7 +113,7 @@ struct Scaled {
   int scale = 0;
 };
 
-std::string render(const Scaled& value, int shift, std::uint8_t style) {
+std::string render(const Scaled& value, long shift, std::uint8_t style) {
   const auto magnitude =
       static_cast<std::uint64_t>(value.mantissa < 0 ? -value.mantissa : value.mantissa);
   return render(value.mantissa < 0, std::to_string(magnitude), value.scale - shift, style);
@@ -128,7 +132,7 @@ struct Builder {
   explicit Builder(IcpcFuzzCase& built) : check(built) {}
 
   IcpcFuzzCase& check;
-  int shift = 0;
+  long shift = 0;
   Tolerance absolute;
   Tolerance relative;
   std::string answerSpace;  // the whitespace before the next token in each file
@@ -302,7 +306,11 @@ void oneSided(Reader& reader, Builder& builder) {
 void flags(Reader& reader, Builder& builder) {
   const std::uint8_t choice = reader.next();
   const std::uint8_t extra = reader.next();
-  builder.shift = static_cast<std::int8_t>(reader.next()) / 2;
+  // Two values move everything to the far ends of the exponents, where the largest
+  // written exponent has 18 digits and a little more makes 19.
+  const std::uint8_t move = reader.next();
+  builder.shift = static_cast<std::int8_t>(move) / 2;
+  if (move == 0x7F || move == 0x80) builder.shift = move == 0x7F ? farShift : -farShift;
   Tolerance read[2];
   std::uint8_t styles[2];
   for (int i = 0; i < 2; ++i) {
@@ -440,6 +448,18 @@ IcpcFuzzCase decodeIcpcFuzzCase(const std::uint8_t* data, std::size_t size) {
     raw(reader.rest(), check);
   } else {
     structured(reader, check);
+  }
+  // A byte a refill over a padding would be slow for no gain: the small refills already
+  // put buffer edges everywhere.
+  const std::size_t padding = paddings[mode >> 6];
+  if (padding > 0 && (check.refillSize == 0 || check.refillSize >= 64)) {
+    std::string same;
+    while (same.size() < padding)
+      same += std::string(63, 'x') + (same.size() % 1024 == 0 ? '\n' : ' ');
+    same.resize(padding - 1);
+    same += ' ';
+    check.answer.insert(0, same);
+    check.output.insert(0, same);
   }
   return check;
 }

@@ -8,6 +8,8 @@
 //           bit 2     a judgemessage.txt and a score.txt are in the feedback directory
 //                     beforehand
 //           bits 3-5  the streams' refill size: 0 their own, else 1, 2, 3, 5, 16, 64, 4096
+//           bits 6-7  identical tokens ahead of both files: none, or just short of 4 KiB,
+//                     128 KiB, 132 KiB (at the streams' own refill size, 64 or 4096 only)
 //   structured:
 //   byte 1  bit 0 case_sensitive, bit 1 space_change_sensitive; bits 2-4 the tolerances:
 //           0 none, 1 absolute, 2 relative, 3 absolute and relative, 4 float_tolerance,
@@ -16,8 +18,8 @@
 //           bit 6 of byte 2: one more argument, picked by byte 2, that may make the flags
 //           invalid
 //   byte 3  how far every answer and output number and the absolute tolerance are moved
-//           by a power of ten (-64 .. 63), so that exponents vary while each case keeps
-//           its relation to its tolerance
+//           by a power of ten (-64 .. 63; 0x7F and 0x80: +-999999999999999900), so that
+//           exponents vary while each case keeps its relation to its tolerance
 //   bytes 4-7  the absolute then the relative tolerance: a byte of digits, a byte of
 //           scale and form
 //   then tokens, each from an operation byte and its parameters: words (ASCII letters

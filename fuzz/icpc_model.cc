@@ -108,15 +108,14 @@ bool sameStrings(std::string_view answer, std::string_view output, bool caseSens
   return true;
 }
 
-Within tokensMatch(std::string_view answer, std::string_view output, const Flags& flags) {
+bool tokensMatch(std::string_view answer, std::string_view output, const Flags& flags) {
   if (flags.absolute || flags.relative) {
     if (const std::optional<ModelDecimal> expected = parseModelDecimal(answer)) {
       const std::optional<ModelDecimal> found = parseModelDecimal(output);
-      if (!found) return Within::No;
-      return withinTolerance(*found, *expected, flags.absolute, flags.relative);
+      return found && withinTolerance(*found, *expected, flags.absolute, flags.relative);
     }
   }
-  return sameStrings(answer, output, flags.caseSensitive) ? Within::Yes : Within::No;
+  return sameStrings(answer, output, flags.caseSensitive);
 }
 
 IcpcModelResult rejected(std::string reason) { return {IcpcVerdict::Rejected, std::move(reason)}; }
@@ -142,19 +141,11 @@ IcpcModelResult icpcModelVerdict(std::string_view answer, std::string_view outpu
     return rejected(std::to_string(expected.tokens.size()) + " tokens expected, " +
                     std::to_string(found.tokens.size()) + " found");
   }
-  std::string undecided;
   for (std::size_t i = 0; i < expected.tokens.size(); ++i) {
-    switch (tokensMatch(expected.tokens[i], found.tokens[i], flags)) {
-      case Within::Yes:
-        break;
-      case Within::No:
-        return rejected("token " + std::to_string(i + 1) + " differs");
-      case Within::Unknown:
-        if (undecided.empty()) undecided = "token " + std::to_string(i + 1) + " is out of reach";
-        break;
+    if (!tokensMatch(expected.tokens[i], found.tokens[i], flags)) {
+      return rejected("token " + std::to_string(i + 1) + " differs");
     }
   }
-  if (!undecided.empty()) return {IcpcVerdict::Undecided, undecided};
   return {IcpcVerdict::Accepted, "every token matches"};
 }
 
@@ -165,11 +156,9 @@ std::string_view verdictName(IcpcVerdict verdict) {
     case IcpcVerdict::Rejected:
       return "rejected";
     case IcpcVerdict::JudgeError:
-      return "judge error";
-    case IcpcVerdict::Undecided:
       break;
   }
-  return "undecided";
+  return "judge error";
 }
 
 }  // namespace check::fuzz

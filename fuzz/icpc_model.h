@@ -14,11 +14,10 @@ enum class IcpcVerdict {
   Accepted,
   Rejected,
   JudgeError,  // the flags are not valid
-  Undecided,   // a number beyond the model's exponents decides it (see model_decimal.h)
 };
 
 struct IcpcModelResult {
-  IcpcVerdict verdict = IcpcVerdict::Undecided;
+  IcpcVerdict verdict = IcpcVerdict::JudgeError;
   std::string reason;  // what decided it, for a reader of a failed comparison
 };
 
@@ -27,7 +26,7 @@ struct IcpcModelResult {
 IcpcModelResult icpcModelVerdict(std::string_view answer, std::string_view output,
                                  const std::vector<std::string>& flags);
 
-/// "accepted", "rejected", "judge error" or "undecided".
+/// "accepted", "rejected" or "judge error".
 std::string_view verdictName(IcpcVerdict verdict);
 
 }  // namespace check::fuzz

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <vector>
 
 namespace check::fuzz {
 namespace {
 
 constexpr std::size_t significantDigits = 100;
 constexpr std::size_t exponentDigits = 18;
-constexpr std::int64_t reach = 5000;  // the exponents the arithmetic below handles
 
 // Natural numbers as digit strings, most significant first, no leading zero ("" is 0).
 
@@ -73,20 +73,63 @@ std::string scaled(const std::string& digits, std::int64_t places) {
   return digits + std::string(static_cast<std::size_t>(places), '0');
 }
 
-// A nonnegative value digits * 10^exponent, for the comparisons.
-struct Magnitude {
+// A signed term digits * 10^exponent of a sum (digits without leading zeros).
+struct Term {
+  bool negative = false;
   std::string digits;
   std::int64_t exponent = 0;
 };
 
-int compareMagnitudes(const Magnitude& left, const Magnitude& right) {
-  const std::int64_t common = std::min(left.exponent, right.exponent);
-  return compareNaturals(scaled(left.digits, left.exponent - common),
-                         scaled(right.digits, right.exponent - common));
+Term negated(Term term) {
+  term.negative = !term.negative;
+  return term;
 }
 
-bool inReach(const ModelDecimal& value) {
-  return value.digits.empty() || (value.exponent >= -reach && value.exponent <= reach);
+// 10^(order - 1) <= |term| < 10^order for a nonzero term.
+std::int64_t order(const Term& term) {
+  return term.exponent + static_cast<std::int64_t>(term.digits.size());
+}
+
+// left + right exactly. Only called on terms whose orders differ by at most one, so the
+// scaling below adds no more zeros than their digits are long.
+Term sum(const Term& left, const Term& right) {
+  const std::int64_t common = std::min(left.exponent, right.exponent);
+  const std::string scaledLeft = scaled(left.digits, left.exponent - common);
+  const std::string scaledRight = scaled(right.digits, right.exponent - common);
+  Term total{left.negative, "", common};
+  if (left.negative == right.negative) {
+    total.digits = addNaturals(scaledLeft, scaledRight);
+  } else if (compareNaturals(scaledLeft, scaledRight) >= 0) {
+    total.digits = subtractNaturals(scaledLeft, scaledRight);
+  } else {
+    total.digits = subtractNaturals(scaledRight, scaledLeft);
+    total.negative = right.negative;
+  }
+  return total;
+}
+
+// The sign (-1, 0 or 1) of the sum of `terms`, at any exponents: a term whose order is
+// at least two above every other's outweighs them all (each is below a tenth of it, and
+// there are at most two of them), so only terms close in order are ever added up.
+int signOfSum(std::vector<Term> terms) {
+  for (;;) {
+    std::erase_if(terms, [](const Term& term) { return term.digits.empty(); });
+    if (terms.empty()) return 0;
+    std::sort(terms.begin(), terms.end(),
+              [](const Term& left, const Term& right) { return order(left) > order(right); });
+    if (terms.size() == 1 || order(terms[0]) >= order(terms[1]) + 2) {
+      return terms[0].negative ? -1 : 1;
+    }
+    terms[0] = sum(terms[0], terms[1]);
+    terms.erase(terms.begin() + 1);
+  }
+}
+
+// Whether bound - |output - answer| >= 0, that is output - answer - bound <= 0 and
+// output - answer + bound >= 0.
+bool withinBound(const Term& output, const Term& answer, const Term& bound) {
+  return signOfSum({output, negated(answer), negated(bound)}) <= 0 &&
+         signOfSum({output, negated(answer), bound}) >= 0;
 }
 
 std::string digitsAt(std::string_view token, std::size_t& at) {
@@ -150,46 +193,17 @@ std::optional<ModelDecimal> parseModelDecimal(std::string_view token) {
   return value;
 }
 
-Within withinTolerance(const ModelDecimal& output, const ModelDecimal& answer,
-                       const std::optional<ModelDecimal>& absolute,
-                       const std::optional<ModelDecimal>& relative) {
-  // Equal values differ by nothing, which is within any tolerance, at any exponent.
-  if (output.negative == answer.negative && output.digits == answer.digits &&
-      output.exponent == answer.exponent) {
-    return Within::Yes;
+bool withinTolerance(const ModelDecimal& output, const ModelDecimal& answer,
+                     const std::optional<ModelDecimal>& absolute,
+                     const std::optional<ModelDecimal>& relative) {
+  const Term found{output.negative, output.digits, output.exponent};
+  const Term expected{answer.negative, answer.digits, answer.exponent};
+  if (absolute && withinBound(found, expected, {false, absolute->digits, absolute->exponent})) {
+    return true;
   }
-  if (!inReach(output) || !inReach(answer)) return Within::Unknown;
-
-  Magnitude difference;
-  difference.exponent = std::min(output.exponent, answer.exponent);
-  const std::string scaledOutput = scaled(output.digits, output.exponent - difference.exponent);
-  const std::string scaledAnswer = scaled(answer.digits, answer.exponent - difference.exponent);
-  if (output.negative != answer.negative) {
-    difference.digits = addNaturals(scaledOutput, scaledAnswer);
-  } else if (compareNaturals(scaledOutput, scaledAnswer) >= 0) {
-    difference.digits = subtractNaturals(scaledOutput, scaledAnswer);
-  } else {
-    difference.digits = subtractNaturals(scaledAnswer, scaledOutput);
-  }
-
-  bool unknown = false;
-  if (absolute) {
-    if (!inReach(*absolute)) {
-      unknown = true;
-    } else if (compareMagnitudes(difference, {absolute->digits, absolute->exponent}) <= 0) {
-      return Within::Yes;
-    }
-  }
-  if (relative) {
-    if (!inReach(*relative)) {
-      unknown = true;
-    } else {
-      const Magnitude bound{multiplyNaturals(relative->digits, answer.digits),
-                            relative->exponent + answer.exponent};
-      if (compareMagnitudes(difference, bound) <= 0) return Within::Yes;
-    }
-  }
-  return unknown ? Within::Unknown : Within::No;
+  return relative && withinBound(found, expected,
+                                 {false, multiplyNaturals(relative->digits, answer.digits),
+                                  relative->exponent + answer.exponent});
 }
 
 }  // namespace check::fuzz

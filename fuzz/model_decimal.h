@@ -1,5 +1,6 @@
 // The token validator model's numbers: decimals held as strings of decimal digits and
-// compared exactly, by scaling both sides of a comparison to a common exponent. Clarity
+// compared exactly, as the sign of a sum of a few terms, adding up only terms close in
+// magnitude (scaled to a common exponent) so that any exponent is in reach. Clarity
 // over speed: whole strings and schoolbook arithmetic, nothing shared with the
 // validator's own number code.
 #pragma once
@@ -25,14 +26,10 @@ struct ModelDecimal {
 /// which includes a written exponent of more than 18 significant digits.
 std::optional<ModelDecimal> parseModelDecimal(std::string_view token);
 
-/// What the model can say of a comparison: its exact arithmetic keeps every nonzero
-/// value within 10^-5000 .. 10^5100 and answers Unknown beyond.
-enum class Within { Yes, No, Unknown };
-
 /// Whether |output - answer| <= absolute (when given) or <= relative * |answer| (when
-/// given): Yes when either holds, No when neither does.
-Within withinTolerance(const ModelDecimal& output, const ModelDecimal& answer,
-                       const std::optional<ModelDecimal>& absolute,
-                       const std::optional<ModelDecimal>& relative);
+/// given), decided exactly at any exponents.
+bool withinTolerance(const ModelDecimal& output, const ModelDecimal& answer,
+                     const std::optional<ModelDecimal>& absolute,
+                     const std::optional<ModelDecimal>& relative);
 
 }  // namespace check::fuzz

@@ -1,6 +1,7 @@
 #include "tests/icpc_rule_cases.h"
 
 #include <cstddef>
+#include <initializer_list>
 
 namespace check::testing {
 namespace {
@@ -9,7 +10,6 @@ using fuzz::IcpcVerdict;
 constexpr IcpcVerdict accepted = IcpcVerdict::Accepted;
 constexpr IcpcVerdict rejected = IcpcVerdict::Rejected;
 constexpr IcpcVerdict judgeError = IcpcVerdict::JudgeError;
-constexpr bool beyondModel = true;
 
 // A literal's bytes, NUL bytes included.
 template <std::size_t size>
@@ -18,6 +18,14 @@ std::string bytes(const char (&literal)[size]) {
 }
 
 std::string repeated(char byte, std::size_t count) { return std::string(count, byte); }
+
+// The parts one after another (appended in turn, which also keeps GCC 12's -Wrestrict
+// quiet about a literal put before a temporary string).
+std::string joined(std::initializer_list<std::string> parts) {
+  std::string text;
+  for (const std::string& part : parts) text += part;
+  return text;
+}
 
 // "1." followed by `zeros` zeros and then `tail`: one more significant digit than
 // `zeros` plus the tail's.
@@ -254,6 +262,17 @@ std::vector<IcpcRuleCase> roundingCases() {
       {"HundredNinesKept", repeated('9', 100) + "\n", "1e100\n", exact, rejected},
       {"LeadingZerosAreNotSignificant", hundredOnes + "\n", hundredOnes + "4\n", exact, accepted},
       {"LeadingZerosRoundUp", hundredOnes + "\n", hundredOnes + "6\n", exact, rejected},
+      {"ManyLeadingZeros", "1\n", joined({repeated('0', 300), "1\n"}), exact, accepted},
+      {"ManyLeadingFractionZeros", "1e-301\n", joined({"0.", repeated('0', 300), "1\n"}), exact,
+       accepted},
+      {"ManyTrailingFractionZeros", "1\n", joined({"1.", repeated('0', 300), "\n"}), exact,
+       accepted},
+      {"ManyTrailingIntegerZeros", "1e300\n", joined({"1", repeated('0', 300), "\n"}), exact,
+       accepted},
+      {"HalfAfterZerosStaysEven", "1e300\n",
+       joined({"1", repeated('0', 99), "5", repeated('0', 200), "\n"}), exact, accepted},
+      {"AboveHalfFarAfterZeros", joined({"1", repeated('0', 98), "1e201\n"}),
+       joined({"1", repeated('0', 99), "5", repeated('0', 199), "1\n"}), exact, accepted},
       {"ToleranceRoundedToOne", "1e-101\n", "-1\n", absolute(oneAndZeros(99, "1")), rejected},
       {"ToleranceOfHundredDigits", "1e-101\n", "-1\n", absolute(oneAndZeros(98, "1")), accepted},
   };
@@ -277,19 +296,19 @@ std::vector<IcpcRuleCase> exponentCases() {
        accepted},
       {"EighteenDigitExponentsPointShift", "0.1e-" + eighteen + "\n", "0.01e-999999999999999998\n",
        exact, accepted},
+      {"EighteenDigitExponentsFractionShift", "123.456e" + eighteen + "\n",
+       "123456e999999999999999996\n", exact, accepted},
       {"EighteenDigitExponentsDiffer", "1e" + eighteen + "\n", "1e999999999999999998\n", exact,
-       rejected, beyondModel},
+       rejected},
       {"EighteenDigitRelativeAtBound", "1e" + eighteen + "\n", "1e999999999999999998\n",
-       relative("0.9"), accepted, beyondModel},
+       relative("0.9"), accepted},
       {"EighteenDigitRelativePast", "1e" + eighteen + "\n", "1e999999999999999998\n",
-       relative("0.8999"), rejected, beyondModel},
-      {"FarBelowZeroIsNotZero", "1e-" + eighteen + "\n", "0\n", absolute("0"), rejected,
-       beyondModel},
-      {"FarBelowZeroAtBound", "1e-" + eighteen + "\n", "0\n", absolute("1e-" + eighteen), accepted,
-       beyondModel},
+       relative("0.8999"), rejected},
+      {"FarBelowZeroIsNotZero", "1e-" + eighteen + "\n", "0\n", absolute("0"), rejected},
+      {"FarBelowZeroAtBound", "1e-" + eighteen + "\n", "0\n", absolute("1e-" + eighteen), accepted},
       {"FarBelowZeroPastBound", "2e-" + eighteen + "\n", "0\n", absolute("1e-" + eighteen),
-       rejected, beyondModel},
-      {"HugeTolerance", "1\n", "1e300\n", absolute("1e" + eighteen), accepted, beyondModel},
+       rejected},
+      {"HugeTolerance", "1\n", "1e300\n", absolute("1e" + eighteen), accepted},
       {"TinyToleranceEqualValues", "1\n", "1.0\n", both("1e-" + eighteen), accepted},
       {"StringWithoutTolerance", "1e" + eighteen + "\n", "1E" + eighteen + "\n", none, accepted},
   };

@@ -16,7 +16,6 @@ struct IcpcRuleCase {
   std::string output;
   std::vector<std::string> flags;
   fuzz::IcpcVerdict verdict;
-  bool beyondModel = false;  // a number past the model's exponents decides it
 };
 
 std::vector<IcpcRuleCase> whitespaceCases();

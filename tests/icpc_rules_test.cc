@@ -1,17 +1,15 @@
 // The token validator's rule tables, each case run through the model of the rules and,
 // where the program is built, through check-icpc as a judge runs it: the exit code, and
 // the feedback files' presence and shape (their texts are the program's own tests').
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <string>
 #include <vector>
 
 #include "tests/icpc_rule_cases.h"
-#include "tests/run_program.h"
-#include "tests/test_files.h"
+#include "tests/support/run_program.h"
+#include "tests/support/test_files.h"
 
 namespace check::testing {
 
@@ -29,11 +27,7 @@ class IcpcModelRules : public ::testing::TestWithParam<IcpcRuleCase> {};
 TEST_P(IcpcModelRules, GivesTheVerdict) {
   const IcpcRuleCase& c = GetParam();
   const fuzz::IcpcModelResult result = fuzz::icpcModelVerdict(c.answer, c.output, c.flags);
-  if (result.verdict == IcpcVerdict::Undecided) {
-    EXPECT_TRUE(c.beyondModel) << result.reason;
-  } else {
-    EXPECT_EQ(verdictName(result.verdict), verdictName(c.verdict)) << result.reason;
-  }
+  EXPECT_EQ(verdictName(result.verdict), verdictName(c.verdict)) << result.reason;
 }
 
 #define CHECK_ICPC_RULE_TABLES(suite)                                                              \
@@ -86,13 +80,10 @@ void expectVerdict(const std::vector<std::string>& command, const IcpcRuleCase& 
   std::vector<std::string> arguments = command;
   for (const char* parameter : {"in", "ans", "feedback/"}) arguments.push_back(parameter);
   arguments.insert(arguments.end(), c.flags.begin(), c.flags.end());
-  const auto outputOnStandardInput = [] {
-    const int output = open("out", O_RDONLY);
-    dup2(output, 0);
-    close(output);
-  };
+  ProgramCall call{command[0], arguments, scratch.path()};
+  call.standardInputFile = "out";
 
-  const ProgramRun run = runProgram({command[0], arguments, scratch.path(), outputOnStandardInput});
+  const ProgramRun run = runProgram(call);
 
   EXPECT_EQ(run.exitCode, exitCodeOf(c.verdict)) << run.standardError;
   std::string message;

@@ -1,7 +1,9 @@
 // The model's own numbers: what a token parses to, and its tolerance comparisons
-// against plain integer arithmetic on random small decimals written in many forms.
+// against plain integer arithmetic on random small decimals written in many forms, some
+// moved to the far ends of the exponents.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -45,11 +47,12 @@ TEST(ModelDecimal, RejectsWhatIsNotANumber) {
   }
 }
 
-// `mantissa` / 10^scale written with the point in place, or as digits and an exponent.
-std::string written(std::int64_t mantissa, int scale, bool exponentForm) {
+// `mantissa` * 10^(shift - scale) written with the point in place (no shift), or as
+// digits and an exponent.
+std::string written(std::int64_t mantissa, int scale, bool exponentForm, std::int64_t shift = 0) {
   std::string digits = std::to_string(mantissa < 0 ? -mantissa : mantissa);
   const std::string sign = mantissa < 0 ? "-" : "";
-  if (exponentForm) return sign + digits + "e-" + std::to_string(scale);
+  if (exponentForm || shift != 0) return sign + digits + "e" + std::to_string(shift - scale);
   const auto places = static_cast<std::size_t>(scale);
   if (digits.size() <= places) digits = std::string(places + 1 - digits.size(), '0') + digits;
   return sign + digits.substr(0, digits.size() - places) + "." +
@@ -84,17 +87,22 @@ TEST(ModelDecimal, ToleranceAgreesWithIntegerArithmetic) {
     const bool expected = (useAbsolute && difference <= absolute) ||
                           (useRelative && difference * 1000 <= relative * magnitude);
 
-    const auto value = [&](std::int64_t mantissa, int form) {
-      return *parseModelDecimal(written(mantissa, scale, form % 2 == 1));
+    // The output, the answer and the absolute tolerance may all be moved by a power of ten
+    // near the largest exponent, or the smallest: nothing changes but their exponents.
+    constexpr std::int64_t farShift = 999999999999990000;
+    const std::int64_t shift = std::array<std::int64_t, 3>{0, farShift, -farShift}[i % 7 % 3];
+    const auto value = [&](std::int64_t mantissa, int form, std::int64_t moved) {
+      return *parseModelDecimal(written(mantissa, scale, form % 2 == 1, moved));
     };
-    const Within within =
-        withinTolerance(value(output, i), value(answer, i / 2),
-                        useAbsolute ? std::optional(value(absolute, i / 3)) : std::nullopt,
-                        useRelative ? std::optional(value(relative, i / 5)) : std::nullopt);
-    ASSERT_EQ(within, expected ? Within::Yes : Within::No)
-        << written(output, scale, false) << " against " << written(answer, scale, false)
-        << " absolute " << (useAbsolute ? std::to_string(absolute) : "-") << " relative "
-        << (useRelative ? std::to_string(relative) : "-") << " (thousandths)";
+    const bool within =
+        withinTolerance(value(output, i, shift), value(answer, i / 2, shift),
+                        useAbsolute ? std::optional(value(absolute, i / 3, shift)) : std::nullopt,
+                        useRelative ? std::optional(value(relative, i / 5, 0)) : std::nullopt);
+    ASSERT_EQ(within, expected) << written(output, scale, false) << " against "
+                                << written(answer, scale, false) << " absolute "
+                                << (useAbsolute ? std::to_string(absolute) : "-") << " relative "
+                                << (useRelative ? std::to_string(relative) : "-")
+                                << " (thousandths), moved by 10^" << shift;
   }
 }
 
