@@ -287,6 +287,22 @@ TEST(FloatToken, ReadsEveryFormOfTheGrammarWholeAndInPieces) {
   }
 }
 
+TEST(FloatToken, ReadsDigitRunsOfEveryLengthAroundEightAndNineteen) {
+  // Runs that end inside, at and just past each group of eight bytes, in tokens
+  // shorter and longer than eight bytes, with the significand's digits around 19.
+  const std::string digits = "98765432109876543210123";
+  for (std::size_t integer = 0; integer <= 21; ++integer) {
+    for (std::size_t fraction = 0; fraction <= 21; fraction += (fraction < 10 ? 1 : 3)) {
+      const std::string token =
+          digits.substr(0, integer) + (fraction > 0 ? "." : "") + digits.substr(integer, fraction);
+      expectReadings(token);
+      expectReadings(token + "0e-1");
+      expectReadings(token + ".");
+      expectReadings("-0.0" + digits.substr(0, integer) + "x");
+    }
+  }
+}
+
 TEST(FloatToken, RejectsWhatTheGrammarDoesNot) {
   for (const char* token :
        {"",      "inf",  "-inf", "nan",   "NaN", "0x1F",    "1e",    "1E",   ".",

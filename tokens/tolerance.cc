@@ -24,13 +24,33 @@ constexpr std::array<Uint128, wideDigits + 1> powersOfTen = [] {
 
 enum class Decision { rejected, accepted, undecided };
 
-// |s - a| <= bound * 10^boundExponent, for significands held as integers, when all
-// three fit in 128 bits once scaled to their lowest common exponent: every nonzero
-// one's digits lie within 38 positions of the others'. `boundDigits` may exceed the
-// bound's true digit count (it only widens the span looked at).
+// A bound on |s - a| held as an integer: value * 10^exponent, `digits` at least the
+// value's digit count (0 for zero).
+struct SmallBound {
+  Uint128 value = 0;
+  int digits = 0;
+  std::int64_t exponent = 0;
+};
+
+// E, for a significand of up to 19 digits.
+SmallBound absoluteBound(const Decimal& factor) {
+  return {factor.small, factor.digitCount, factor.exponent};
+}
+
+// E |a|, for significands of up to 19 digits: below 10^38, exact in 128 bits.
+SmallBound relativeBound(const Decimal& factor, const Decimal& a) {
+  const Uint128 product = static_cast<Uint128>(factor.small) * a.small;
+  return {product, product == 0 ? 0 : factor.digitCount + a.digitCount,
+          factor.exponent + a.exponent};
+}
+
+// Whether |s - a| is within any of the bounds (with none: whether s == a), for
+// significands held as integers, when all fit in 128 bits once scaled to their
+// lowest common exponent: every nonzero one's digits lie within 38 positions of the
+// others'. Otherwise undecided.
 // Performance-critical; please benchmark.
-inline Decision decideScaled(const Decimal& s, const Decimal& a, Uint128 bound, int boundDigits,
-                             std::int64_t boundExponent) {
+inline Decision decideScaled(const Decimal& s, const Decimal& a, const SmallBound* bounds,
+                             int count) {
   std::int64_t low = INT64_MAX;
   std::int64_t high = INT64_MIN;
   const auto span = [&](int digits, std::int64_t exponent) {
@@ -40,7 +60,7 @@ inline Decision decideScaled(const Decimal& s, const Decimal& a, Uint128 bound, 
   };
   span(s.digitCount, s.exponent);
   span(a.digitCount, a.exponent);
-  span(boundDigits, boundExponent);
+  for (int i = 0; i < count; ++i) span(bounds[i].digits, bounds[i].exponent);
   if (high == INT64_MIN) return Decision::accepted;
   if (high - low > wideDigits) return Decision::undecided;
   const auto scale = [&](Uint128 value, std::int64_t exponent) {
@@ -51,7 +71,11 @@ inline Decision decideScaled(const Decimal& s, const Decimal& a, Uint128 bound, 
   const Uint128 difference = s.negative != a.negative ? scaledS + scaledA
                              : scaledS > scaledA      ? scaledS - scaledA
                                                       : scaledA - scaledS;
-  return difference <= scale(bound, boundExponent) ? Decision::accepted : Decision::rejected;
+  if (count == 0) return difference == 0 ? Decision::accepted : Decision::rejected;
+  for (int i = 0; i < count; ++i) {
+    if (difference <= scale(bounds[i].value, bounds[i].exponent)) return Decision::accepted;
+  }
+  return Decision::rejected;
 }
 
 // |s - a| <= bound, that is a - bound <= s <= a + bound: two exact signs of sums.
@@ -70,7 +94,8 @@ bool withinAbsolute(const Decimal& s, const Decimal& a, const Decimal& bound) {
   assert(!bound.negative);
   if (s.digitCount <= smallDigits && a.digitCount <= smallDigits &&
       bound.digitCount <= smallDigits) {
-    const Decision decision = decideScaled(s, a, bound.small, bound.digitCount, bound.exponent);
+    const SmallBound small = absoluteBound(bound);
+    const Decision decision = decideScaled(s, a, &small, 1);
     if (decision != Decision::undecided) return decision == Decision::accepted;
   }
   char sDigits[decimalDigits];
@@ -84,10 +109,8 @@ bool withinRelative(const Decimal& s, const Decimal& a, const Decimal& factor) {
   assert(!factor.negative);
   if (s.digitCount <= smallDigits && a.digitCount <= smallDigits &&
       factor.digitCount <= smallDigits) {
-    // Two significands below 10^19 multiply to less than 10^38: exact in 128 bits.
-    const Uint128 bound = static_cast<Uint128>(factor.small) * a.small;
-    const int boundDigits = bound == 0 ? 0 : factor.digitCount + a.digitCount;
-    const Decision decision = decideScaled(s, a, bound, boundDigits, factor.exponent + a.exponent);
+    const SmallBound small = relativeBound(factor, a);
+    const Decision decision = decideScaled(s, a, &small, 1);
     if (decision != Decision::undecided) return decision == Decision::accepted;
   }
   char sDigits[decimalDigits];
@@ -107,6 +130,17 @@ bool withinRelative(const Decimal& s, const Decimal& a, const Decimal& factor) {
 }
 
 bool withinTolerance(const Decimal& s, const Decimal& a, const Tolerance& tolerance) {
+  // Both bounds against one scaled difference, when everything is small.
+  if (s.digitCount <= smallDigits && a.digitCount <= smallDigits &&
+      (!tolerance.hasAbsolute || tolerance.absolute.digitCount <= smallDigits) &&
+      (!tolerance.hasRelative || tolerance.relative.digitCount <= smallDigits)) {
+    SmallBound bounds[2];
+    int count = 0;
+    if (tolerance.hasAbsolute) bounds[count++] = absoluteBound(tolerance.absolute);
+    if (tolerance.hasRelative) bounds[count++] = relativeBound(tolerance.relative, a);
+    const Decision decision = decideScaled(s, a, bounds, count);
+    if (decision != Decision::undecided) return decision == Decision::accepted;
+  }
   if (tolerance.hasAbsolute && withinAbsolute(s, a, tolerance.absolute)) return true;
   if (tolerance.hasRelative && withinRelative(s, a, tolerance.relative)) return true;
   return !tolerance.hasAbsolute && !tolerance.hasRelative && sameDecimal(s, a);
