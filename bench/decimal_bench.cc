@@ -154,7 +154,9 @@ int main(int argc, char** argv) {
   if (check::parseFloat("1e-6", tolerance.absolute) != check::FloatStatus::number) return 1;
   tolerance.relative = tolerance.absolute;
   measure("outputs of 6-17 digits", makePairs(count, 6, 12), tolerance);
-  // Longer than 19 digits: the digit-by-digit comparison, a tenth as many pairs.
+  // Longer than 19 digits (the wider integers) and than 38 (digit by digit), a tenth as
+  // many pairs.
   measure("outputs of 20-25 digits", makePairs(count / 10, 20, 6), tolerance);
+  measure("outputs of 40-45 digits", makePairs(count / 10, 40, 6), tolerance);
   return 0;
 }

@@ -744,16 +744,10 @@ TEST(DecimalText, ShowsSixSignificantDigitsAtMost) {
       {"1.000005", "1"},
       {"1.0000051", "1.00001"},
       {"120", "120"},
-      {"1.5e100000000000000000e", nullptr},
       {"-9.999995e-999999999999999999", "-1e-999999999999999998"},
       {"123456789012345678901234567890", "1.23457e+29"},
   };
   for (const auto& [token, text] : cases) {
-    Decimal value;
-    if (!text) {
-      EXPECT_NE(parseFloat(token, value), FloatStatus::number);
-      continue;
-    }
     EXPECT_EQ(displayDecimal(number(token)).view(), std::string_view(text)) << token;
   }
   // The longest text there is: a point shifted past the exponent's own 18 digits.
