@@ -175,10 +175,11 @@ __attribute__((target("ssse3"))) SpanMatch packedBlocksSsse3(std::string_view an
   return {answerUsed, outputUsed};
 }
 
-PackedBlocks packedBlocksStep() {
-  if (avx2::supported()) return packedBlocksAvx2;
+PackedStep packedBlocksStep() {
+  if (avx2::supported()) return {packedBlocksAvx2, true};
   __builtin_cpu_init();
-  return __builtin_cpu_supports("ssse3") ? packedBlocksSsse3 : nullptr;
+  if (__builtin_cpu_supports("ssse3")) return {packedBlocksSsse3, false};
+  return {};
 }
 
 }  // namespace check
@@ -187,7 +188,7 @@ PackedBlocks packedBlocksStep() {
 
 namespace check {
 
-PackedBlocks packedBlocksStep() { return nullptr; }
+PackedStep packedBlocksStep() { return {}; }
 
 }  // namespace check
 

@@ -14,8 +14,14 @@ namespace check {
 /// `blockReadSlack` bytes of room after them.
 using PackedBlocks = SpanMatch (*)(std::string_view answer, std::string_view output);
 
-/// The fastest packed step this processor can run, else null.
-PackedBlocks packedBlocksStep();
+/// The fastest packed step this processor runs: `run` (null where it has no byte
+/// shuffle), and whether it also passes blocks with no blank faster than
+/// `sameAboveSpace` does, so that it goes first.
+struct PackedStep {
+  PackedBlocks run = nullptr;
+  bool takesPlainBlocks = false;
+};
+PackedStep packedBlocksStep();
 
 #if defined(__x86_64__)
 
