@@ -209,6 +209,116 @@ CHECK_AVX2 std::size_t avx2TokenBytes(const char* answer, const char* output, st
   return same + portableTokenBytes(answer + same, output + same, count - same, rules);
 }
 
+// The bits below bit `count` (0 to 31).
+std::uint32_t lowBits32(int count) { return (std::uint32_t{1} << count) - 1; }
+
+// The whitespace and the stops (whitespace, and a byte 26 where it ends the stream)
+// of 64 bytes.
+struct WindowMasks {
+  std::uint64_t whitespace;
+  std::uint64_t stops;
+};
+
+template <bool stopAtByte26>
+CHECK_AVX2 WindowMasks avx2Window(const char* bytes, __m256i whitespaceTable) {
+  const __m256i low = avx2::load(bytes);
+  const __m256i high = avx2::load(bytes + 32);
+  WindowMasks masks;
+  masks.whitespace =
+      mask64(avx2::members(low, whitespaceTable), avx2::members(high, whitespaceTable));
+  masks.stops = masks.whitespace;
+  if constexpr (stopAtByte26) {
+    const __m256i endMark = _mm256_set1_epi8(endOfFileChar);
+    masks.stops |= mask64(_mm256_cmpeq_epi8(low, endMark), _mm256_cmpeq_epi8(high, endMark));
+  }
+  return masks;
+}
+
+// Whether the first `count` bytes (at most 32) at `a` and `b` match, folded with
+// `foldCase`.
+template <bool foldCase>
+CHECK_AVX2 bool avx2SameStart(const char* a, const char* b, int count) {
+  const __m256i x = avx2::load(a);
+  const __m256i y = avx2::load(b);
+  const std::uint32_t same = avx2::mask(
+      _mm256_cmpeq_epi8(normal32<foldCase, false>(x, x), normal32<foldCase, false>(y, y)));
+  return (~same & (count == 32 ? ~std::uint32_t{0} : lowBits32(count))) == 0;
+}
+
+// performance-critical; please benchmark (CRLF output against an LF answer). The runs
+// and tokens of a 64-byte window of each side are found from two masks, pair after
+// pair, with no load on the way from one pair's place to the next; the tokens' bytes
+// are compared with loads off that path. A pair of short tokens takes a few
+// nanoseconds, where the pair-by-pair path takes tens.
+template <bool foldCase, bool anyWhitespace, bool stopAtByte26>
+CHECK_AVX2 SamePairs avx2Pairs(const char* answer, std::size_t answerCount, const char* output,
+                               std::size_t outputCount) {
+  const __m256i whitespaceTable = avx2::lookupLanes(tokenWhitespaceLowBits);
+  const __m256i lineFeed = _mm256_set1_epi8('\n');
+  SamePairs pairs;
+  std::size_t a = 0;
+  std::size_t o = 0;
+  // Every load stays below the counts: a window of 64 bytes, and 32 bytes from any
+  // place in it.
+  while (a + 96 <= answerCount && o + 96 <= outputCount) {
+    const WindowMasks answerMasks = avx2Window<stopAtByte26>(answer + a, whitespaceTable);
+    const WindowMasks outputMasks = avx2Window<stopAtByte26>(output + o, whitespaceTable);
+    const std::uint64_t newLines = mask64(_mm256_cmpeq_epi8(avx2::load(output + o), lineFeed),
+                                          _mm256_cmpeq_epi8(avx2::load(output + o + 32), lineFeed));
+    int answerAt = 0;  // just past the last pair passed in the windows
+    int outputAt = 0;
+    for (;;) {
+      const int answerRun = std::countr_one(answerMasks.whitespace >> answerAt);
+      const int outputRun = std::countr_one(outputMasks.whitespace >> outputAt);
+      const int answerToken = answerAt + answerRun;
+      const int outputToken = outputAt + outputRun;
+      if (answerToken >= 64 || outputToken >= 64) break;
+      const int size = std::countr_zero(answerMasks.stops >> answerToken);
+      // A token that reaches the end of its window may go on: the next window takes it.
+      if (size == 0 || size > 32 || answerToken + size >= 64 || outputToken + size >= 64 ||
+          std::countr_zero(outputMasks.stops >> outputToken) != size) {
+        break;
+      }
+      if constexpr (!anyWhitespace) {
+        if (answerRun != outputRun || answerRun > 32 ||
+            (answerRun != 0 &&
+             !avx2SameStart<false>(answer + a + static_cast<std::size_t>(answerAt),
+                                   output + o + static_cast<std::size_t>(outputAt), answerRun))) {
+          break;
+        }
+      }
+      if (!avx2SameStart<foldCase>(answer + a + static_cast<std::size_t>(answerToken),
+                                   output + o + static_cast<std::size_t>(outputToken), size)) {
+        break;
+      }
+      answerAt = answerToken + size;
+      outputAt = outputToken + size;
+      ++pairs.tokens;
+    }
+    if (answerAt == 0) break;
+    const std::uint64_t passedNewLines =
+        newLines & (outputAt == 64 ? ~std::uint64_t{0} : lowBits(outputAt));
+    if (passedNewLines != 0) {
+      pairs.lineFeeds += static_cast<std::uint64_t>(std::popcount(passedNewLines));
+      pairs.lineStart = o + 64 - static_cast<std::size_t>(std::countl_zero(passedNewLines));
+    }
+    a += static_cast<std::size_t>(answerAt);
+    o += static_cast<std::size_t>(outputAt);
+  }
+  pairs.answerBytes = a;
+  pairs.outputBytes = o;
+  return pairs;
+}
+
+using Avx2Pairs = SamePairs (*)(const char*, std::size_t, const char*, std::size_t);
+
+// By index foldCase * 4 + anyWhitespace * 2 + stopAtByte26.
+constexpr Avx2Pairs avx2PairSteps[8] = {
+    avx2Pairs<false, false, false>, avx2Pairs<false, false, true>, avx2Pairs<false, true, false>,
+    avx2Pairs<false, true, true>,   avx2Pairs<true, false, false>, avx2Pairs<true, false, true>,
+    avx2Pairs<true, true, false>,   avx2Pairs<true, true, true>,
+};
+
 using Avx2TokenBytes = std::size_t (*)(const char*, const char*, std::size_t);
 
 // By index foldCase * 2 + stopAtByte26.
@@ -258,6 +368,20 @@ std::size_t sameTokenBytes(const char* answer, const char* output, std::size_t c
   }
 #endif
   return portableTokenBytes(answer, output, count, rules);
+}
+
+SamePairs sameTokenPairs(std::string_view answer, std::string_view output, RunRules rules) {
+#if defined(__x86_64__)
+  if (avx2Steps && answer.size() > 1 && output.size() > 1) {
+    const int index =
+        (rules.foldCase ? 4 : 0) + (rules.anyWhitespace ? 2 : 0) + (rules.stopAtByte26 ? 1 : 0);
+    return avx2PairSteps[index](answer.data(), answer.size() - 1, output.data(), output.size() - 1);
+  }
+#endif
+  (void)answer;
+  (void)output;
+  (void)rules;
+  return {};
 }
 
 }  // namespace check
