@@ -189,7 +189,10 @@ void compareBufferedPairs(ScanPosition& position) {
   int pairsWithoutStep = 0;
   for (int pair = 0; pair < pairLimit; ++pair) {
     if (pairsWithoutStep == 0) {
-      const SamePairs pairs = sameTokenPairs(answer.substr(a), output.substr(o), rules);
+      // Views built by hand: substr would check its start and carry the code to throw.
+      const SamePairs pairs =
+          sameTokenPairs(std::string_view(answer.data() + a, answer.size() - a),
+                         std::string_view(output.data() + o, output.size() - o), rules);
       if (pairs.lineFeeds != 0) {
         line += pairs.lineFeeds;
         lineStart = outputBase + o + pairs.lineStart;
