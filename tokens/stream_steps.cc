@@ -8,7 +8,7 @@ namespace check {
 void pass(CharStream& stream, std::string_view span, std::size_t count) {
   if (count < span.size()) {
     stream.skipBuffered(count);
-  } else {
+  } else if (count != 0) {
     stream.skipBuffered(count - 1);
     stream.readChar();
   }
