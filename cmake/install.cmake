@@ -1,6 +1,6 @@
 # Installing check as a system tool: the program and its manual page, and the
 # framework (public headers, static library, CMake package) that a jury builds a
-# checking body of its own on. `cmake --install` and the Debian package put in
+# checking body of its own on, also as one header and one source for a judge. `cmake --install` and the Debian package put in
 # place exactly these files.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
@@ -65,6 +65,15 @@ install(FILES
   DESTINATION ${CHECK_INSTALL_CMAKEDIR}
 )
 
+# The framework for a problem package's output_validator/ directory, which a judge
+# builds with nothing but a C++ compiler: the generated header and source (see
+# cmake/output_validator.cmake) and the build script that judges run.
+set(CHECK_INSTALL_VALIDATORDIR ${CMAKE_INSTALL_DATADIR}/${CHECK_DEBIAN_PACKAGE_NAME}/output_validator)
+install(FILES ${CHECK_AMALGAMATED_SOURCE} DESTINATION ${CHECK_INSTALL_VALIDATORDIR})
+install(FILES ${CHECK_AMALGAMATED_HEADER} DESTINATION ${CHECK_INSTALL_VALIDATORDIR}/framework)
+install(PROGRAMS cmake/output_validator_build.sh DESTINATION ${CHECK_INSTALL_VALIDATORDIR}
+  RENAME build)
+
 # The manual page carries the version from project().
 configure_file(docs/check.1.in ${PROJECT_BINARY_DIR}/check.1 @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/check.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
@@ -75,7 +84,10 @@ install(FILES docs/custom-checkers.md DESTINATION ${CHECK_INSTALL_DOCDIR})
 install(FILES
   examples/partial-grades/CMakeLists.txt
   examples/partial-grades/README.md
+  examples/partial-grades/classic_main.cc
+  examples/partial-grades/icpc_main.cc
   examples/partial-grades/partial_grades.cc
+  examples/partial-grades/partial_grades.h
   DESTINATION ${CHECK_INSTALL_DOCDIR}/examples/partial-grades
 )
 install(FILES

@@ -47,11 +47,17 @@ expected="./usr/bin/check
 ./usr/$libdir/cmake/CheckFramework/CheckFrameworkTargets-$config.cmake
 ./usr/$libdir/cmake/CheckFramework/CheckFrameworkTargets.cmake
 ./usr/$libdir/libcheck_framework.a
+./usr/share/$package/output_validator/build
+./usr/share/$package/output_validator/check_framework.cc
+./usr/share/$package/output_validator/framework/check.h
 ./usr/share/doc/$package/copyright
 ./usr/share/doc/$package/custom-checkers.md
 ./usr/share/doc/$package/examples/partial-grades/CMakeLists.txt
 ./usr/share/doc/$package/examples/partial-grades/README.md
+./usr/share/doc/$package/examples/partial-grades/classic_main.cc
+./usr/share/doc/$package/examples/partial-grades/icpc_main.cc
 ./usr/share/doc/$package/examples/partial-grades/partial_grades.cc
+./usr/share/doc/$package/examples/partial-grades/partial_grades.h
 ./usr/share/doc/$package/examples/partial-grades/sample/answer.txt
 ./usr/share/doc/$package/examples/partial-grades/sample/input.txt
 ./usr/share/doc/$package/examples/partial-grades/sample/output.txt
