@@ -191,7 +191,7 @@ icpc_verdict() {  # NAME PROGRAM EXIT INPUT OUTPUT ANSWER JUDGEMESSAGE SCORE [AR
   feedback_file "$name" "$dir/feedback/judgemessage.txt" "$message"
   feedback_file "$name" "$dir/feedback/score.txt" "$score"
   local others
-  others=$(cd "$dir/feedback" && ls -A | grep -vx 'judgemessage.txt\|score.txt' || true)
+  others=$(find "$dir/feedback" -mindepth 1 ! -name judgemessage.txt ! -name score.txt -printf '%f ')
   [ -z "$others" ] || fail "$name: other files in the feedback directory: $others"
 }
 
