@@ -1,6 +1,7 @@
 // A checking body that finishes the check with whatever its input file asks for:
 // a result number in decimal, one space, then the comment (the rest of the file).
-// It reaches the ways of finishing that the comparison never does.
+// It reaches the ways of finishing that the comparison never does. Built once for
+// each protocol (ICPC_PROTOCOL set: the ICPC output-validator protocol).
 #include <string>
 
 #include "framework/char_stream.h"
@@ -21,4 +22,10 @@ void finishAsAsked() {
 
 }  // namespace
 
-int main(int argc, char** argv) { check::runCheck(argc, argv, finishAsAsked); }
+int main(int argc, char** argv) {
+#if defined(ICPC_PROTOCOL)
+  check::runIcpcCheck(argc, argv, finishAsAsked);
+#else
+  check::runCheck(argc, argv, finishAsAsked);
+#endif
+}
