@@ -74,7 +74,11 @@ install(FILES ${CHECK_AMALGAMATED_HEADER} DESTINATION ${CHECK_INSTALL_VALIDATORD
 install(PROGRAMS cmake/output_validator_build.sh DESTINATION ${CHECK_INSTALL_VALIDATORDIR}
   RENAME build)
 
-# The manual page carries the version from project().
+# The manual page carries the version from project() and the lines that show its
+# Russian texts on a terminal without Cyrillic.
+file(READ docs/transliteration.man CHECK_MAN_TRANSLITERATION)
+string(REGEX REPLACE "\n$" "" CHECK_MAN_TRANSLITERATION "${CHECK_MAN_TRANSLITERATION}")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS docs/transliteration.man)
 configure_file(docs/check.1.in ${PROJECT_BINARY_DIR}/check.1 @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/check.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
