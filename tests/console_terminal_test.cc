@@ -1,6 +1,7 @@
 // The console report on a terminal: colours as terminal codes, the bell of a failed
 // check, and the terminal left at its default colour.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -49,6 +50,34 @@ TEST(ConsoleTerminal, VerdictsInColourEndingInTheDefault) {
     EXPECT_EQ(run.exitCode, c.exitCode);
     EXPECT_EQ(run.standardError, c.terminal);
   }
+}
+
+// Under the ICPC protocol standard error gets the same coloured line; the feedback
+// file never sees a colour.
+TEST(ConsoleTerminal, IcpcValidatorReportsInColourToo) {
+  ScratchDirectory scratch;
+  writeFile(scratch.file("in"), "");
+  writeFile(scratch.file("ans"), "42");
+  writeFile(scratch.file("out"), "43");
+  ASSERT_EQ(mkdir(scratch.file("feedback").c_str(), 0755), 0);
+  ProgramRun run = runProgram({.program = ICPC_COMPARE,
+                               .arguments = {"validator", "0", "in", "ans", "feedback"},
+                               .workingDirectory = scratch.path(),
+                               .standardInputFile = "out",
+                               .onTerminal = true});
+  EXPECT_EQ(run.exitCode, 43);
+  EXPECT_EQ(run.standardError, red + "WA Неверный ответ" + gray + " 3 вместо 2 \r\n");
+  std::string message;
+  ASSERT_TRUE(readFile(scratch.file("feedback/judgemessage.txt"), message));
+  EXPECT_EQ(message, "WA Неверный ответ 3 вместо 2\n");
+
+  run = runProgram({.program = ICPC_COMPARE,
+                    .arguments = {"validator", "0", "in", "ans", "feedback", "extra"},
+                    .workingDirectory = scratch.path(),
+                    .standardInputFile = "out",
+                    .onTerminal = true});
+  EXPECT_EQ(run.exitCode, 5);
+  EXPECT_EQ(run.standardError, red + "ОШИБКА\a" + gray + " Неизвестный параметр extra \r\n");
 }
 
 TEST(ConsoleTerminal, FailedCheckRingsTheBellAfterItsVerdict) {
