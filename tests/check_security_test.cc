@@ -141,7 +141,7 @@ class CheckTracedCalls : public CheckSystemCalls,
 
 // Nothing is opened but the files named and the system's libraries; the input, output
 // and answer are only ever opened for reading; the result file is the only file opened
-// for writing, created or truncated, and the only one written
+// for writing, created or emptied, and the only one written
 // besides the console; nothing else in the file system changes; standard input is
 // never read and standard output never written.
 TEST_P(CheckTracedCalls, OpensForWritingOnlyTheResultFile) {
@@ -184,12 +184,17 @@ TEST_P(CheckTracedCalls, OpensForWritingOnlyTheResultFile) {
       ASSERT_NE(c.resultFile, nullptr)
           << "opened for writing: " << call.name << "(" << call.arguments << ")";
       EXPECT_EQ(open->path, c.resultFile) << call.arguments;
-      for (const char* flag : {"O_WRONLY", "O_CREAT", "O_TRUNC"}) {
+      for (const char* flag : {"O_WRONLY", "O_CREAT"}) {
         EXPECT_NE(open->flags.find(flag), std::string::npos) << call.arguments;
       }
       if (call.result >= 0) resultDescriptors.insert(call.result);
     }
-    EXPECT_EQ(changingCalls.count(call.name), 0u) << call.name << "(" << call.arguments << ")";
+    // The result file is emptied by its descriptor, once that is safely above 2.
+    const bool emptiesResultFile = call.name == "ftruncate" &&
+                                   resultDescriptors.count(firstArgument(call.arguments)) != 0 &&
+                                   call.arguments.ends_with(", 0");
+    EXPECT_TRUE(changingCalls.count(call.name) == 0 || emptiesResultFile)
+        << call.name << "(" << call.arguments << ")";
     if (writingCalls.count(call.name) != 0) {
       const int descriptor = firstArgument(call.arguments);
       EXPECT_TRUE(descriptor == 2 || resultDescriptors.count(descriptor) != 0)
