@@ -38,8 +38,8 @@ int openRetrying(int directory, const char* path, int flags) {
 int openToWriteRetrying(int directory, const char* path, int flags) {
   int descriptor;
   do {
-    descriptor = openToWrite(directory, path, flags | O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY,
-                             0666);
+    descriptor =
+        openToWrite(directory, path, flags | O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
   } while (descriptor < 0 && errno == EINTR);
   return keepOffStandardDescriptors(descriptor);
 }

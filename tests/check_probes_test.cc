@@ -203,7 +203,8 @@ TEST_P(CheckOpenFailures, ClassicByRole) {
     std::vector<std::string> files = {"empty", "empty", "empty"};
     files[static_cast<std::size_t>(role)] = c.path;
     const Gives gives = role == 1 ? c.classicOutput : c.classicInputOrAnswer;
-    const ProgramRun result = run(scratch, behind(*wrapper, checkCommand(files[0], files[1], files[2])));
+    const ProgramRun result =
+        run(scratch, behind(*wrapper, checkCommand(files[0], files[1], files[2])));
     SCOPED_TRACE(std::string("as the ") + (role == 0 ? "input" : role == 1 ? "output" : "answer"));
     EXPECT_EQ(result.signal, 0);
     switch (gives) {
@@ -238,10 +239,12 @@ TEST_P(CheckOpenFailures, IcpcByRole) {
                                   outputOnStandardInput(scratch));
     EXPECT_EQ(result.signal, 0);
     EXPECT_EQ(result.exitCode, 5);
-    const std::string text =
-        c.icpcInputOrAnswer == Gives::MissingJuryFile ? "Отсутствует файл " : "Ошибка открытия файла ";
+    const std::string text = c.icpcInputOrAnswer == Gives::MissingJuryFile
+                                 ? "Отсутствует файл "
+                                 : "Ошибка открытия файла ";
     EXPECT_EQ(result.standardError, failedLine + text + c.path + " \r\n");
-    EXPECT_EQ(contentsOf(scratch.file("feedback/judgemessage.txt")), failedLine + text + c.path + "\n");
+    EXPECT_EQ(contentsOf(scratch.file("feedback/judgemessage.txt")),
+              failedLine + text + c.path + "\n");
     EXPECT_EQ(contentsOf(scratch.file("feedback/score.txt")), "(none)");
   }
 }
@@ -281,8 +284,8 @@ class CheckInjected : public ::testing::Test {
     if (!haveStrace())
       GTEST_SKIP() << "strace is missing and could not be installed (Debian package strace)";
     // A tracer may be refused (a container without ptrace): then nothing can be injected.
-    const ProgramRun probe = run(scratch, {"/usr/bin/env", "strace", "-qq", "-o", "/dev/null",
-                                           "-e", "inject=getpid:error=EPERM", "--", "/bin/true"});
+    const ProgramRun probe = run(scratch, {"/usr/bin/env", "strace", "-qq", "-o", "/dev/null", "-e",
+                                           "inject=getpid:error=EPERM", "--", "/bin/true"});
     if (probe.exitCode != 0) GTEST_SKIP() << "strace cannot trace here: " << probe.standardError;
   }
 
@@ -291,11 +294,12 @@ class CheckInjected : public ::testing::Test {
   ProgramRun traced(const std::vector<std::string>& command, const std::string& inject,
                     std::string& log, const std::function<void()>& inChild = {}) {
     // LeakSanitizer cannot run under a tracer; nothing else about the check changes.
-    std::vector<std::string> whole = {"/usr/bin/env", "ASAN_OPTIONS=detect_leaks=0",
-                                      "strace",       "-qq",
-                                      "-s",           "256",
-                                      "-o",           scratch.file("trace"),
-                                      "-e",           "trace=openat,newfstatat,fcntl,read,write,close"};
+    std::vector<std::string> whole = {
+        "/usr/bin/env", "ASAN_OPTIONS=detect_leaks=0",
+        "strace",       "-qq",
+        "-s",           "256",
+        "-o",           scratch.file("trace"),
+        "-e",           "trace=openat,newfstatat,fcntl,read,write,close"};
     if (!inject.empty()) {
       whole.push_back("-e");
       whole.push_back("inject=" + inject);
@@ -325,7 +329,8 @@ std::vector<Call> callsIn(const std::string& log) {
     if (end == std::string::npos) end = log.size();
     const std::string text = log.substr(start, end - start);
     std::smatch match;
-    if (std::regex_match(text, match, line)) calls.push_back({match[1], match[2], std::stol(match[3])});
+    if (std::regex_match(text, match, line))
+      calls.push_back({match[1], match[2], std::stol(match[3])});
     start = end + 1;
   }
   return calls;
@@ -361,8 +366,8 @@ bool onDescriptor(const Call& call, long descriptor) {
 std::string injectionOn(const std::vector<Call>& calls, const std::string& path,
                         const std::string& name, const std::string& error) {
   std::size_t openAt = 0;
-  const int openNumber =
-      numberOfCall(calls, "openat", [&](const Call& call) { return opens(call, path); }, 0, openAt);
+  const int openNumber = numberOfCall(
+      calls, "openat", [&](const Call& call) { return opens(call, path); }, 0, openAt);
   if (openNumber == 0) return "";
   int number = openNumber;
   if (name != "openat") {
@@ -384,6 +389,10 @@ struct InjectedOpenCase {
   const char* call;
   const char* error;
 };
+
+void PrintTo(const InjectedOpenCase& c, std::ostream* stream) {
+  *stream << c.file << " " << c.call << " " << c.error;
+}
 
 class CheckInjectedOpen : public CheckInjected,
                           public ::testing::WithParamInterface<InjectedOpenCase> {};
@@ -445,17 +454,17 @@ TEST_F(CheckInjected, InterruptedCallsAreRetried) {
   // Counted from the check's own first call, past the dynamic loader's.
   const std::vector<Call> calls = callsIn(log);
   std::size_t start = 0;
-  ASSERT_NE(numberOfCall(calls, "openat", [](const Call& call) { return opens(call, "in"); }, 0,
-                         start),
+  ASSERT_NE(numberOfCall(
+                calls, "openat", [](const Call& call) { return opens(call, "in"); }, 0, start),
             0)
       << log;
   for (const char* name : {"openat", "newfstatat", "read", "write"}) {
     std::size_t at = 0;
-    const int first =
-        numberOfCall(calls, name, [](const Call&) { return true; }, start, at);
+    const int first = numberOfCall(
+        calls, name, [](const Call&) { return true; }, start, at);
     ASSERT_NE(first, 0) << name;
-    const ProgramRun interrupted =
-        traced(command, std::string(name) + ":error=EINTR:when=" + std::to_string(first) + "+2", log);
+    const ProgramRun interrupted = traced(
+        command, std::string(name) + ":error=EINTR:when=" + std::to_string(first) + "+2", log);
     EXPECT_EQ(interrupted.signal, 0) << name;
     EXPECT_EQ(interrupted.exitCode, 0) << name << "\n" << interrupted.standardError;
     EXPECT_EQ(contentsOf(scratch.file("res")), verdict) << name;
@@ -609,8 +618,8 @@ TEST_F(CheckInjected, FailedWriteOrCloseLeavesTheResultFileEmpty) {
   writeFile(scratch.file("out"), "2");
   writeFile(scratch.file("ans"), "1");
   const std::vector<std::string> command = checkCommand("in", "out", "ans", "res");
-  for (const auto& [call, error] : {std::pair{"write", "ENOSPC"}, std::pair{"write", "EIO"},
-                                    std::pair{"close", "EIO"}}) {
+  for (const auto& [call, error] :
+       {std::pair{"write", "ENOSPC"}, std::pair{"write", "EIO"}, std::pair{"close", "EIO"}}) {
     SCOPED_TRACE(std::string(call) + " " + error);
     writeFile(scratch.file("res"), "earlier");
     std::string log;
@@ -640,8 +649,8 @@ TEST_F(CheckInjected, ResultFileThatCannotBeKeptOpenIsLeftAsItWas) {
   traced(command, "", log, closeInput);
   const std::vector<Call> calls = callsIn(log);
   std::size_t openAt = 0;
-  ASSERT_NE(numberOfCall(calls, "openat", [](const Call& call) { return opens(call, "res"); }, 0,
-                         openAt),
+  ASSERT_NE(numberOfCall(
+                calls, "openat", [](const Call& call) { return opens(call, "res"); }, 0, openAt),
             0)
       << log;
   ASSERT_EQ(calls[openAt].result, 0) << log;
@@ -727,8 +736,9 @@ INSTANTIATE_TEST_SUITE_P(Ways, CheckFailedFeedback, ::testing::Values(Way::Syste
 struct FeedbackFaultCase {
   const char* name;
   const char* fault;
-  const char* input;         // the verdict the body asks for
-  const char* judgeMessage;  // what judgemessage.txt holds afterwards: the failure's line, or "(none)"
+  const char* input;  // the verdict the body asks for
+  const char*
+      judgeMessage;  // what judgemessage.txt holds afterwards: the failure's line, or "(none)"
 };
 
 void PrintTo(const FeedbackFaultCase& c, std::ostream* stream) { *stream << c.name; }
@@ -748,8 +758,8 @@ TEST_P(CheckFeedbackFaults, FailTheCheckLeavingNoVerdict) {
   EXPECT_EQ(result.signal, 0);
   EXPECT_EQ(result.exitCode, 5);
   EXPECT_EQ(result.standardError, failedLine + "Невозможно записать в каталог feedback \r\n");
-  EXPECT_EQ(judgeMessage(), std::string(c.judgeMessage) == "failure" ? feedbackFailureMessage
-                                                                      : c.judgeMessage);
+  EXPECT_EQ(judgeMessage(),
+            std::string(c.judgeMessage) == "failure" ? feedbackFailureMessage : c.judgeMessage);
   EXPECT_EQ(score(), "(none)");
 }
 

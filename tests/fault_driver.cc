@@ -22,7 +22,8 @@ bool setFault(std::string_view spec) {
   const std::string_view kind = spec.substr(colon + 1);
   if (kind.substr(0, 6) == "limit=") {
     const std::string limit(kind.substr(6));
-    check::testing::setFileFault(name, FileFault::SizeLimit, std::strtoll(limit.c_str(), nullptr, 10));
+    check::testing::setFileFault(name, FileFault::SizeLimit,
+                                 std::strtoll(limit.c_str(), nullptr, 10));
   } else if (kind == "full") {
     check::testing::setFileFault(name, FileFault::DeviceFull);
   } else if (kind == "close") {
