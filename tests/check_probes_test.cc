@@ -26,11 +26,11 @@
 #include <cstring>
 #include <functional>
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "tests/run_program.h"
+#include "tests/strace_fixture.h"
 #include "tests/test_files.h"
 
 namespace check::testing {
@@ -268,21 +268,11 @@ INSTANTIATE_TEST_SUITE_P(
 // ---------------------------------------------------------------------------------
 // System calls that fail, injected with strace.
 
-bool haveStrace() { return std::system("command -v strace >/dev/null 2>&1") == 0; }
-
-class CheckInjected : public ::testing::Test {
+class CheckInjected : public StraceTest {
  protected:
-  // strace is installed here when it is missing and this process may install it.
-  static void SetUpTestSuite() {
-    if (haveStrace() || geteuid() != 0) return;
-    (void)std::system(
-        "(apt-get install -y -qq strace || (apt-get update -qq && apt-get install -y -qq strace))"
-        " >/dev/null 2>&1");
-  }
-
   void SetUp() override {
-    if (!haveStrace())
-      GTEST_SKIP() << "strace is missing and could not be installed (Debian package strace)";
+    StraceTest::SetUp();
+    if (IsSkipped()) return;
     // A tracer may be refused (a container without ptrace): then nothing can be injected.
     const ProgramRun probe = run(scratch, {"/usr/bin/env", "strace", "-qq", "-o", "/dev/null", "-e",
                                            "inject=getpid:error=EPERM", "--", "/bin/true"});
@@ -294,12 +284,17 @@ class CheckInjected : public ::testing::Test {
   ProgramRun traced(const std::vector<std::string>& command, const std::string& inject,
                     std::string& log, const std::function<void()>& inChild = {}) {
     // LeakSanitizer cannot run under a tracer; nothing else about the check changes.
-    std::vector<std::string> whole = {
-        "/usr/bin/env", "ASAN_OPTIONS=detect_leaks=0",
-        "strace",       "-qq",
-        "-s",           "256",
-        "-o",           scratch.file("trace"),
-        "-e",           "trace=openat,newfstatat,fcntl,read,write,close"};
+    std::vector<std::string> whole = {"/usr/bin/env",
+                                      "ASAN_OPTIONS=detect_leaks=0",
+                                      "strace",
+                                      "-f",
+                                      "-qq",
+                                      "-s",
+                                      "256",
+                                      "-o",
+                                      scratch.file("trace"),
+                                      "-e",
+                                      "trace=openat,newfstatat,fcntl,read,write,close"};
     if (!inject.empty()) {
       whole.push_back("-e");
       whole.push_back("inject=" + inject);
@@ -311,36 +306,23 @@ class CheckInjected : public ::testing::Test {
     return result;
   }
 
+  // The files of a wrong answer ("2" for "1"), and the check that writes its verdict
+  // to the result file "res".
+  std::vector<std::string> wrongAnswerCheck() {
+    writeFile(scratch.file("in"), "");
+    writeFile(scratch.file("out"), "2");
+    writeFile(scratch.file("ans"), "1");
+    return checkCommand("in", "out", "ans", "res");
+  }
+
   ScratchDirectory scratch;
 };
-
-struct Call {
-  std::string name;
-  std::string arguments;
-  long result;
-};
-
-std::vector<Call> callsIn(const std::string& log) {
-  static const std::regex line(R"(^(\w+)\((.*)\)\s+=\s+(-?\d+).*$)");
-  std::vector<Call> calls;
-  std::size_t start = 0;
-  while (start < log.size()) {
-    std::size_t end = log.find('\n', start);
-    if (end == std::string::npos) end = log.size();
-    const std::string text = log.substr(start, end - start);
-    std::smatch match;
-    if (std::regex_match(text, match, line))
-      calls.push_back({match[1], match[2], std::stol(match[3])});
-    start = end + 1;
-  }
-  return calls;
-}
 
 // Which call of its kind (counting from 1, as strace's injection counts) is the first
 // call `name` that `matches`, from the `from`-th call of the trace on; 0 when none.
 // `at` is set to that call's place in the trace.
-int numberOfCall(const std::vector<Call>& calls, const std::string& name,
-                 const std::function<bool(const Call&)>& matches, std::size_t from,
+int numberOfCall(const std::vector<TracedCall>& calls, const std::string& name,
+                 const std::function<bool(const TracedCall&)>& matches, std::size_t from,
                  std::size_t& at) {
   int number = 0;
   for (std::size_t index = 0; index < calls.size(); ++index) {
@@ -354,20 +336,20 @@ int numberOfCall(const std::vector<Call>& calls, const std::string& name,
   return 0;
 }
 
-bool opens(const Call& call, const std::string& path) {
+bool opens(const TracedCall& call, const std::string& path) {
   return call.arguments.find("\"" + path + "\"") != std::string::npos;
 }
-bool onDescriptor(const Call& call, long descriptor) {
+bool onDescriptor(const TracedCall& call, long descriptor) {
   return std::atol(call.arguments.c_str()) == descriptor;
 }
 
 // The injection that fails the call `name` on the file `path`: its open (openat), or,
 // for the other calls, the first one on the descriptor that open gave.
-std::string injectionOn(const std::vector<Call>& calls, const std::string& path,
+std::string injectionOn(const std::vector<TracedCall>& calls, const std::string& path,
                         const std::string& name, const std::string& error) {
   std::size_t openAt = 0;
   const int openNumber = numberOfCall(
-      calls, "openat", [&](const Call& call) { return opens(call, path); }, 0, openAt);
+      calls, "openat", [&](const TracedCall& call) { return opens(call, path); }, 0, openAt);
   if (openNumber == 0) return "";
   int number = openNumber;
   if (name != "openat") {
@@ -378,7 +360,8 @@ std::string injectionOn(const std::vector<Call>& calls, const std::string& path,
     if (next < calls.size() && calls[next].name == "fcntl" && onDescriptor(calls[next], descriptor))
       descriptor = calls[next].result;
     number = numberOfCall(
-        calls, name, [&](const Call& call) { return onDescriptor(call, descriptor); }, openAt, at);
+        calls, name, [&](const TracedCall& call) { return onDescriptor(call, descriptor); }, openAt,
+        at);
     if (number == 0) return "";
   }
   return name + ":error=" + error + ":when=" + std::to_string(number);
@@ -412,7 +395,7 @@ TEST_P(CheckInjectedOpen, FailsTheCheck) {
   const std::vector<std::string> command = checkCommand("in", "out", "ans");
   std::string log;
   traced(command, "", log);
-  const std::string injection = injectionOn(callsIn(log), c.file, c.call, c.error);
+  const std::string injection = injectionOn(parseTrace(log), c.file, c.call, c.error);
   ASSERT_NE(injection, "") << log;
 
   const ProgramRun result = traced(command, injection, log);
@@ -440,10 +423,7 @@ INSTANTIATE_TEST_SUITE_P(Calls, CheckInjectedOpen, ::testing::ValuesIn(injectedO
 // A signal that interrupts any call is no failure: every second open, fstat, read and
 // write of the check is interrupted (EINTR) and the verdict is the same.
 TEST_F(CheckInjected, InterruptedCallsAreRetried) {
-  writeFile(scratch.file("in"), "");
-  writeFile(scratch.file("out"), "2");
-  writeFile(scratch.file("ans"), "1");
-  const std::vector<std::string> command = checkCommand("in", "out", "ans", "res");
+  const std::vector<std::string> command = wrongAnswerCheck();
   std::string log;
   const ProgramRun plain = traced(command, "", log);
   ASSERT_EQ(plain.exitCode, 0);
@@ -452,16 +432,17 @@ TEST_F(CheckInjected, InterruptedCallsAreRetried) {
   ASSERT_EQ(unlink(scratch.file("res").c_str()), 0);
 
   // Counted from the check's own first call, past the dynamic loader's.
-  const std::vector<Call> calls = callsIn(log);
+  const std::vector<TracedCall> calls = parseTrace(log);
   std::size_t start = 0;
-  ASSERT_NE(numberOfCall(
-                calls, "openat", [](const Call& call) { return opens(call, "in"); }, 0, start),
-            0)
+  ASSERT_NE(
+      numberOfCall(
+          calls, "openat", [](const TracedCall& call) { return opens(call, "in"); }, 0, start),
+      0)
       << log;
   for (const char* name : {"openat", "newfstatat", "read", "write"}) {
     std::size_t at = 0;
     const int first = numberOfCall(
-        calls, name, [](const Call&) { return true; }, start, at);
+        calls, name, [](const TracedCall&) { return true; }, start, at);
     ASSERT_NE(first, 0) << name;
     const ProgramRun interrupted = traced(
         command, std::string(name) + ":error=EINTR:when=" + std::to_string(first) + "+2", log);
@@ -614,17 +595,14 @@ INSTANTIATE_TEST_SUITE_P(Ways, CheckFailedResultFile, ::testing::Values(Way::Sys
 // The result file's write or close failing, injected: the check fails and the file,
 // an earlier one included, is left empty.
 TEST_F(CheckInjected, FailedWriteOrCloseLeavesTheResultFileEmpty) {
-  writeFile(scratch.file("in"), "");
-  writeFile(scratch.file("out"), "2");
-  writeFile(scratch.file("ans"), "1");
-  const std::vector<std::string> command = checkCommand("in", "out", "ans", "res");
+  const std::vector<std::string> command = wrongAnswerCheck();
   for (const auto& [call, error] :
        {std::pair{"write", "ENOSPC"}, std::pair{"write", "EIO"}, std::pair{"close", "EIO"}}) {
     SCOPED_TRACE(std::string(call) + " " + error);
     writeFile(scratch.file("res"), "earlier");
     std::string log;
     traced(command, "", log);
-    const std::string injection = injectionOn(callsIn(log), "res", call, error);
+    const std::string injection = injectionOn(parseTrace(log), "res", call, error);
     ASSERT_NE(injection, "") << log;
     writeFile(scratch.file("res"), "earlier");
     const ProgramRun result = traced(command, injection, log);
@@ -639,24 +617,22 @@ TEST_F(CheckInjected, FailedWriteOrCloseLeavesTheResultFileEmpty) {
 // 2 (no descriptor to spare), the check fails before the file was emptied: an
 // earlier result file keeps its contents.
 TEST_F(CheckInjected, ResultFileThatCannotBeKeptOpenIsLeftAsItWas) {
-  writeFile(scratch.file("in"), "");
-  writeFile(scratch.file("out"), "2");
-  writeFile(scratch.file("ans"), "1");
+  const std::vector<std::string> command = wrongAnswerCheck();
   writeFile(scratch.file("res"), "earlier");
-  const std::vector<std::string> command = checkCommand("in", "out", "ans", "res");
   const std::function<void()> closeInput = [] { close(STDIN_FILENO); };
   std::string log;
   traced(command, "", log, closeInput);
-  const std::vector<Call> calls = callsIn(log);
+  const std::vector<TracedCall> calls = parseTrace(log);
   std::size_t openAt = 0;
-  ASSERT_NE(numberOfCall(
-                calls, "openat", [](const Call& call) { return opens(call, "res"); }, 0, openAt),
-            0)
+  ASSERT_NE(
+      numberOfCall(
+          calls, "openat", [](const TracedCall& call) { return opens(call, "res"); }, 0, openAt),
+      0)
       << log;
   ASSERT_EQ(calls[openAt].result, 0) << log;
   std::size_t at = 0;
   const int move = numberOfCall(
-      calls, "fcntl", [](const Call& call) { return onDescriptor(call, 0); }, openAt, at);
+      calls, "fcntl", [](const TracedCall& call) { return onDescriptor(call, 0); }, openAt, at);
   ASSERT_NE(move, 0) << log;
 
   writeFile(scratch.file("res"), "earlier");
@@ -791,7 +767,7 @@ TEST_F(CheckInjected, FailedFeedbackWriteOrCloseLeavesOnlyTheFailure) {
     SCOPED_TRACE(std::string(file) + " " + call + " " + error);
     std::string log;
     ASSERT_EQ(traced(command, "", log, outputOnStandardInput(scratch)).exitCode, 42);
-    const std::string injection = injectionOn(callsIn(log), file, call, error);
+    const std::string injection = injectionOn(parseTrace(log), file, call, error);
     ASSERT_NE(injection, "") << log;
     const ProgramRun result = traced(command, injection, log, outputOnStandardInput(scratch));
     EXPECT_EQ(result.signal, 0);

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "tests/run_program.h"
+#include "tests/strace_fixture.h"
 #include "tests/test_files.h"
 
 namespace check::testing {
@@ -26,47 +27,7 @@ namespace {
 // ---------------------------------------------------------------------------------
 // System calls.
 
-bool haveStrace() { return std::system("command -v strace >/dev/null 2>&1") == 0; }
-
-class CheckSystemCalls : public ::testing::Test {
- protected:
-  // strace is installed here when it is missing and this process may install it.
-  static void SetUpTestSuite() {
-    if (haveStrace() || geteuid() != 0) return;
-    (void)std::system(
-        "(apt-get install -y -qq strace || (apt-get update -qq && apt-get install -y -qq strace))"
-        " >/dev/null 2>&1");
-  }
-
-  void SetUp() override {
-    if (!haveStrace())
-      GTEST_SKIP() << "strace is missing and could not be installed (Debian package strace)";
-  }
-};
-
-struct TracedCall {
-  std::string name;
-  std::string arguments;
-  long result;
-};
-
-// The calls in an strace log written with -f: "pid name(arguments) = result".
-std::vector<TracedCall> parseTrace(const std::string& log) {
-  static const std::regex line(R"(^\d+\s+(\w+)\((.*)\)\s+=\s+(-?\d+|\?).*$)");
-  std::vector<TracedCall> calls;
-  std::size_t start = 0;
-  while (start < log.size()) {
-    std::size_t end = log.find('\n', start);
-    if (end == std::string::npos) end = log.size();
-    std::smatch match;
-    const std::string text = log.substr(start, end - start);
-    if (std::regex_match(text, match, line)) {
-      calls.push_back({match[1], match[2], match[3] == "?" ? 0 : std::stol(match[3])});
-    }
-    start = end + 1;
-  }
-  return calls;
-}
+using CheckSystemCalls = StraceTest;
 
 // The path in an open call's arguments, and whether its flags ask for any writing.
 struct OpenCall {
