@@ -456,6 +456,13 @@ TEST_F(CheckInjected, InterruptedCallsAreRetried) {
 // ---------------------------------------------------------------------------------
 // Descriptor limits.
 
+// Whether the dynamic loader could not start the checker (a dynamically linked
+// build under a low descriptor limit): then the check itself never ran.
+bool loaderFailed(const ProgramRun& run) {
+  return run.exitCode == 127 &&
+         run.standardError.find("error while loading shared libraries") != std::string::npos;
+}
+
 std::function<void()> withDescriptorLimit(rlim_t count, bool closeInput) {
   return [count, closeInput] {
     if (closeInput) close(STDIN_FILENO);
@@ -474,17 +481,31 @@ TEST(CheckDescriptorLimits, NoDescriptorToSpareFailsTheCheck) {
   writeFile(scratch.file("res"), "earlier");
   const ProgramRun result =
       run(scratch, checkCommand("in", "out", "ans", "res"), withDescriptorLimit(3, false));
+  if (loaderFailed(result))
+    GTEST_SKIP() << "the dynamically linked checker cannot be loaded with 3 descriptors; the "
+                    "static release build runs this test";
   EXPECT_EQ(result.signal, 0);
   EXPECT_EQ(result.exitCode, 5);
   EXPECT_EQ(result.standardError, openFailureLine("in"));
   EXPECT_EQ(contentsOf(scratch.file("res")), "earlier");
 }
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CHECK_INSTRUMENTED 1
+#endif
+#endif
+
 // With descriptor 0 closed, each file first lands on it and is then moved above 2,
 // which a low limit forbids. At every limit the check either delivers its verdict or
 // fails, leaving the result file as it was (the injected case below fails exactly
 // the result file's move).
 TEST(CheckDescriptorLimits, ResultFileIsEmptiedOnlyOnceItCanBeKept) {
+#ifdef CHECK_INSTRUMENTED
+  GTEST_SKIP() << "the AddressSanitizer runtime does not start under low descriptor limits with "
+                  "descriptor 0 closed (it retries a failing dup for ever); the release build "
+                  "runs this test";
+#endif
   ScratchDirectory scratch;
   writeFile(scratch.file("in"), "");
   writeFile(scratch.file("out"), "2");
@@ -496,6 +517,7 @@ TEST(CheckDescriptorLimits, ResultFileIsEmptiedOnlyOnceItCanBeKept) {
     writeFile(scratch.file("res"), "earlier");
     const ProgramRun result =
         run(scratch, checkCommand("in", "out", "ans", "res"), withDescriptorLimit(limit, true));
+    if (loaderFailed(result)) continue;
     EXPECT_EQ(result.signal, 0);
     if (result.exitCode == 0) {
       EXPECT_EQ(contentsOf(scratch.file("res")), verdict);
