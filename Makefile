@@ -1,5 +1,6 @@
 # The front door: `make` builds build/check, `make example` shows verdicts on the
-# bundled tests, `make test` runs every test.
+# bundled tests, `make test` runs every test. `./run TARGET` does the same on a machine
+# that has no make yet.
 .PHONY: all deps build example test sanitize bench clean fuzz-build fuzz fuzz-smoke stress
 
 all: build
@@ -15,14 +16,17 @@ build: deps
 example: build
 	@bash examples/run
 
+# ctest runs TEST_JOBS tests at once: CTEST_PARALLEL_LEVEL where it is set, else one a core.
+TEST_JOBS ?= $(or $(CTEST_PARALLEL_LEVEL),$(shell nproc))
+
 test: build
-	ctest --preset default
+	ctest --preset default -j$(TEST_JOBS)
 
 # The tests once more, built by Clang with AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: deps
 	cmake --preset sanitize
 	cmake --build --preset sanitize
-	ctest --preset sanitize
+	ctest --preset sanitize -j$(TEST_JOBS)
 
 # Fuzzing: `make fuzz` runs the fuzz target on every core for FUZZ_TIME seconds
 # (10 minutes unless set), starting from the seeds in fuzz/corpus/ and keeping what it

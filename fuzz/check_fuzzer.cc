@@ -11,14 +11,19 @@
 //   byte 1  bits 0-1, 2-3, 4-5: what the input, output and answer parameters name:
 //                     0 a file holding its segment, 1 a missing file, 2 a directory,
 //                     3 /proc/self/mem (opens, then fails its first read)
-//           bits 6-7  both set: the output and answer both start with the same run of 'x's,
-//                     128 KiB less byte 2, so that their ends cross a buffer refill
+//           bit 6     the ICPC protocol: parameters input, answer, feedback directory (the
+//                     fourth parameter's kind: 0 a directory in the scratch directory, 1
+//                     an empty parameter, 2 a missing directory, 3 /dev/full, no
+//                     directory), then arguments; the output is standard input (a missing
+//                     one is closed); bit 5 of byte 0 leaves an earlier run's feedback
+//           bit 7     the output and answer both start with the same run of 'x's, 128 KiB
+//                     less byte 2, so that their ends cross a buffer refill
 //   byte 2  how much shorter than 128 KiB that run is
 //   then the program's path, the input, the output and the answer, separated by "|@|".
 //
 // Every check must end through the exit hook with a verdict that its exit code, its
-// console bytes and its result file agree on; the console must hold no control byte
-// but carriage return and line feed (on a terminal also the colour sequences and one
+// console bytes and its result file (or judgemessage.txt) agree on; the console must hold no
+// control byte but carriage return and line feed (on a terminal also the colour sequences and one
 // bell after a failed check's verdict); the result file must hold the three keyed
 // lines; standard output must stay empty; the files must be left as they were, with
 // nothing new beside them but the named result file; no descriptor may stay open. And
@@ -63,6 +68,7 @@ int terminalMaster = -1;    // the pseudo-terminal on standard error during a ch
 int terminalSlave = -1;
 int savedOutput = -1;
 int savedError = -1;
+int savedInput = -1;
 
 std::jmp_buf checkEnded;
 int checkExitCode = -1;
@@ -110,6 +116,10 @@ void setUp() {
   __sanitizer_set_report_fd(reinterpret_cast<void*>(static_cast<std::intptr_t>(reportDescriptor)));
   savedOutput = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 10);
   savedError = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 10);
+  // Standard input may be closed when the fuzzer starts; the ICPC checks need one to
+  // restore after each takes it over.
+  savedInput = fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 10);
+  if (savedInput < 0) savedInput = open("/dev/null", O_RDONLY | O_CLOEXEC);
   outputCapture = memfd_create("stdout", MFD_CLOEXEC);
   errorCapture = memfd_create("stderr", MFD_CLOEXEC);
 
@@ -142,6 +152,7 @@ enum ResultKind : std::uint8_t {
 };
 
 struct Shape {
+  bool icpc = false;
   int parameters = 0;
   bool noArguments = false;
   bool terminal = false;
@@ -168,7 +179,8 @@ Shape parse(const std::uint8_t* data, std::size_t size) {
   shape.resultThere = (flags & 32) != 0;
   shape.result = static_cast<ResultKind>(flags >> 6);
   for (int i = 0; i < 3; ++i) shape.files[i] = static_cast<FileKind>((kinds >> (2 * i)) & 3);
-  if ((kinds & 0xC0) == 0xC0) shape.padding = 128 * 1024 - shortening;
+  shape.icpc = (kinds & 0x40) != 0;
+  if ((kinds & 0x80) != 0) shape.padding = 128 * 1024 - shortening;
 
   std::string_view rest;
   if (size > 3) rest = {reinterpret_cast<const char*>(data + 3), size - 3};
@@ -292,10 +304,17 @@ bool plainText(std::string_view text) {
 
 // What every finished check must meet, whatever its files held: a verdict that the
 // exit code, the console and the result file agree on, in bytes that are safe to show.
+// Under the ICPC protocol (`icpc`) the exit codes are 42 (ok), 43 (WA, PE) and 5, and
+// `result` is never given.
 void requireSoundOutcome(int exitCode, std::string_view console, bool terminal,
-                         const std::string* result) {
-  require(exitCode == 0 || exitCode == 1 || exitCode == 2 || exitCode == 5,
-          "not a verdict's exit code", std::to_string(exitCode));
+                         const std::string* result, bool icpc = false) {
+  if (icpc) {
+    require(exitCode == 42 || exitCode == 43 || exitCode == 5, "not a verdict's exit code",
+            std::to_string(exitCode));
+  } else {
+    require(exitCode == 0 || exitCode == 1 || exitCode == 2 || exitCode == 5,
+            "not a verdict's exit code", std::to_string(exitCode));
+  }
   if (console.empty()) {
     require(result != nullptr && exitCode == 0, "a check ended without any report");
   } else {
@@ -318,7 +337,11 @@ void requireSoundOutcome(int exitCode, std::string_view console, bool terminal,
     require(shown != nullptr, "the console shows no verdict", console);
     rest.remove_prefix(shown->text.size());
     const bool checkFailed = shown->exitCode == 5;
-    require(exitCode == (result != nullptr ? 0 : shown->exitCode),
+    const int shownExitCode = !icpc                  ? shown->exitCode
+                              : checkFailed          ? 5
+                              : shown->exitCode == 0 ? 42
+                                                     : 43;
+    require(exitCode == (result != nullptr ? 0 : shownExitCode),
             "the verdict and the exit code disagree", console);
     require(result == nullptr || checkFailed, "a result file was written and the console spoke",
             console);
@@ -360,10 +383,178 @@ void requireSoundOutcome(int exitCode, std::string_view console, bool terminal,
   }
 }
 
-int runOneCheck(int argc, char** argv) {
+int runOneCheck(int argc, char** argv, bool icpc) {
   checkExitCode = -1;
-  if (setjmp(checkEnded) == 0) check::runCheck(argc, argv, check::compareCharacters);
+  if (setjmp(checkEnded) == 0) {
+    if (icpc) {
+      check::runIcpcCheck(argc, argv, check::compareCharacters);
+    } else {
+      check::runCheck(argc, argv, check::compareCharacters);
+    }
+  }
   return checkExitCode;
+}
+
+// One line of text for people: UTF-8 with no control byte but its final line feed.
+void requireSafeJudgeMessage(std::string_view message) {
+  require(!message.empty() && message.back() == '\n', "judgemessage.txt is not one line", message);
+  message.remove_suffix(1);
+  for (const char byte : message) {
+    const auto value = static_cast<unsigned char>(byte);
+    require(value >= 0x20 && value != 0x7F, "a control byte reached judgemessage.txt", message);
+  }
+}
+
+constexpr std::string_view earlierFeedback = "earlier feedback\n";
+
+// A whole check under the ICPC protocol; the output arrives on standard input.
+void fuzzIcpc(const Shape& shape) {
+  const int freeBefore = lowestFreeDescriptor();
+  std::set<std::string> placed;
+  std::string paths[3];
+  int input = -1;
+  for (int i = 0; i < 3; ++i) {
+    const std::string path = scratch + "/" + fileNames[i];
+    paths[i] = shape.files[i] == ProcMem ? "/proc/self/mem" : path;
+    if (shape.files[i] == Contents) {
+      writeWhole(path, shape.contents[i]);
+      placed.insert(fileNames[i]);
+    } else if (shape.files[i] == Directory) {
+      require(mkdir(path.c_str(), 0755) == 0, "cannot make a directory", path);
+      placed.insert(fileNames[i]);
+    }
+    if (i == 1 && shape.files[i] != Missing) input = open(paths[i].c_str(), O_RDONLY | O_CLOEXEC);
+  }
+  const std::string feedback = scratch + "/fb";
+  std::string third;
+  switch (shape.result) {
+    case ResultInScratch:
+      require(mkdir(feedback.c_str(), 0755) == 0, "cannot make the feedback directory");
+      placed.insert("fb");
+      third = shape.resultThere ? feedback + "/" : feedback;
+      break;
+    case ResultEmpty:
+      break;
+    case ResultNoDirectory:
+      third = scratch + "/none/";
+      break;
+    case ResultDevFull:
+      third = "/dev/full";
+      break;
+  }
+  const bool feedbackWritable = shape.result == ResultInScratch;
+  if (feedbackWritable && shape.resultThere) {
+    writeWhole(feedback + "/judgemessage.txt", earlierFeedback);
+    writeWhole(feedback + "/score.txt", earlierFeedback);
+  }
+
+  std::vector<std::string> arguments;
+  if (!shape.noArguments) {
+    arguments.push_back(shape.program);
+    for (int i = 1; i <= shape.parameters; ++i) {
+      if (i == 1) arguments.push_back(paths[0]);
+      if (i == 2) arguments.push_back(paths[2]);
+      if (i == 3) arguments.push_back(third);
+      if (i > 3) arguments.push_back("p" + std::to_string(i));
+    }
+  }
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+
+  ftruncate(outputCapture, 0);
+  ftruncate(errorCapture, 0);
+  lseek(errorCapture, 0, SEEK_SET);
+  lseek(outputCapture, 0, SEEK_SET);
+  dup2(outputCapture, STDOUT_FILENO);
+  dup2(shape.terminal ? terminalSlave : errorCapture, STDERR_FILENO);
+  if (input >= 0) {
+    dup2(input, STDIN_FILENO);
+    close(input);
+  } else {
+    close(STDIN_FILENO);
+  }
+  check::testing::resetCheck();
+  const int exitCode = runOneCheck(static_cast<int>(arguments.size()), argv.data(), true);
+  dup2(savedOutput, STDOUT_FILENO);
+  dup2(savedError, STDERR_FILENO);
+  // The output stream of a failed check still holds standard input: it is closed
+  // first, then standard input comes back.
+  check::testing::resetCheck();
+  dup2(savedInput, STDIN_FILENO);
+
+  require(exitCode >= 0, "the check ended without its exit code");
+  require(lowestFreeDescriptor() == freeBefore, "a descriptor was left open");
+  require(readFromStart(outputCapture).empty(), "standard output was written");
+  const std::string console = shape.terminal ? readTerminal() : readFromStart(errorCapture);
+  requireSoundOutcome(exitCode, console, shape.terminal, nullptr, true);
+
+  check::fuzz::CheckSetup setup;
+  setup.icpc = true;
+  setup.arguments = arguments;
+  for (int i = 0; i < 3; ++i) {
+    constexpr check::fuzz::FileState states[] = {
+        check::fuzz::FileState::Contents, check::fuzz::FileState::Missing,
+        check::fuzz::FileState::Unreadable, check::fuzz::FileState::ReadError};
+    setup.files[i] = states[shape.files[i]];
+    setup.contents[i] = shape.contents[i];
+  }
+  setup.resultWritable = feedbackWritable;
+  setup.terminal = shape.terminal;
+  const check::fuzz::CheckOutcome expected = check::fuzz::expectedOutcome(setup);
+  require(exitCode == expected.exitCode, "the exit code is not the verdict's",
+          std::to_string(exitCode));
+  require(console == expected.console, "the console differs from the verdict's", console);
+
+  const bool feedbackNamed = !shape.noArguments && shape.parameters >= 3;
+  if (feedbackWritable && !feedbackNamed) {
+    // A check that never saw the directory's name leaves it as it was.
+    std::string message;
+    std::string score;
+    const bool earlier = readWhole(feedback + "/judgemessage.txt", message) &&
+                         readWhole(feedback + "/score.txt", score);
+    require(earlier == shape.resultThere, "the feedback directory changed unnamed");
+    if (earlier)
+      require(message == earlierFeedback && score == earlierFeedback, "feedback changed");
+    unlink((feedback + "/judgemessage.txt").c_str());
+    unlink((feedback + "/score.txt").c_str());
+  } else if (feedbackWritable) {
+    // The earlier run's feedback is gone; the verdict's line is there when it must be,
+    // and nothing else ever is.
+    std::string message;
+    const bool written = readWhole(feedback + "/judgemessage.txt", message);
+    require(written == expected.resultWritten, "judgemessage.txt was written, or not, wrongly",
+            message);
+    if (written) {
+      requireSafeJudgeMessage(message);
+      require(message == expected.result, "judgemessage.txt differs from the verdict's", message);
+    }
+    std::set<std::string> expectedFeedback;
+    if (written) expectedFeedback.insert("judgemessage.txt");
+    DIR* directory = opendir(feedback.c_str());
+    require(directory != nullptr, "cannot list the feedback directory");
+    std::set<std::string> names;
+    while (const dirent* entry = readdir(directory)) {
+      const std::string name = entry->d_name;
+      if (name != "." && name != "..") names.insert(name);
+    }
+    closedir(directory);
+    require(names == expectedFeedback, "files appeared or stayed in the feedback directory");
+    unlink((feedback + "/judgemessage.txt").c_str());
+  }
+  require(scratchEntries() == placed, "files appeared or vanished beside the check's own");
+  for (int i = 0; i < 3; ++i) {
+    const std::string path = scratch + "/" + fileNames[i];
+    if (shape.files[i] == Contents) {
+      std::string after;
+      require(readWhole(path, after) && after == shape.contents[i], "a file changed", fileNames[i]);
+      unlink(path.c_str());
+    } else if (shape.files[i] == Directory) {
+      require(rmdir(path.c_str()) == 0, "a directory was written into", fileNames[i]);
+    }
+  }
+  if (feedbackWritable)
+    require(rmdir(feedback.c_str()) == 0, "cannot remove the feedback directory");
 }
 
 }  // namespace
@@ -371,6 +562,10 @@ int runOneCheck(int argc, char** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (scratch.empty()) setUp();
   const Shape shape = parse(data, size);
+  if (shape.icpc) {
+    fuzzIcpc(shape);
+    return 0;
+  }
 
   // The files, and the command line that names them.
   std::set<std::string> placed;
@@ -438,7 +633,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   dup2(outputCapture, STDOUT_FILENO);
   dup2(shape.terminal ? terminalSlave : errorCapture, STDERR_FILENO);
   check::testing::resetCheck();
-  const int exitCode = runOneCheck(static_cast<int>(arguments.size()), argv.data());
+  const int exitCode = runOneCheck(static_cast<int>(arguments.size()), argv.data(), false);
   dup2(savedOutput, STDOUT_FILENO);
   dup2(savedError, STDERR_FILENO);
   check::testing::resetCheck();

@@ -30,8 +30,10 @@ Verdict failed(std::string comment) {
   return {5, std::string(texts::verdictCheckFailed), red, cut(std::move(comment))};
 }
 
-// The bytes a stream delivers: up to its end or its first byte 26.
-std::string_view delivered(const std::string& contents) {
+// The bytes a stream delivers: up to its end or, under the classic protocol, its
+// first byte 26.
+std::string_view delivered(const std::string& contents, bool icpc) {
+  if (icpc) return contents;
   return std::string_view(contents).substr(0, contents.find('\x1a'));
 }
 
@@ -61,15 +63,52 @@ Verdict compare(std::string_view output, std::string_view answer) {
   return {0, std::string(texts::verdictOk), "\x1b[92m", ""};
 }
 
+std::string programName(const CheckSetup& setup) {
+  // The program's path is a string of the usual 255 bytes before its directories go.
+  std::string program = setup.arguments.empty() ? "" : cut(setup.arguments[0].c_str());
+  const std::size_t separator = program.rfind('\\');
+  if (separator != std::string::npos) program.erase(0, separator + 1);
+  return program;
+}
+
+// The ICPC protocol's verdict: errors in the order parameters, arguments, feedback
+// directory, input, answer, standard input.
+Verdict settleIcpc(const CheckSetup& setup) {
+  const std::size_t count = setup.arguments.size() > 1 ? setup.arguments.size() - 1 : 0;
+  if (count < 3) {
+    return failed(std::string(texts::usageIntro) + "\r\n" + programName(setup) +
+                  std::string(texts::usageParametersIcpc));
+  }
+  if (count > 3) return failed(std::string(texts::unexpectedArgument) + setup.arguments[4]);
+  if (!setup.resultWritable) return failed(std::string(texts::feedbackError) + setup.arguments[3]);
+  std::string_view streams[3];
+  for (const std::size_t i : {std::size_t{0}, std::size_t{2}, std::size_t{1}}) {
+    if (setup.files[i] == FileState::Contents) {
+      streams[i] = delivered(setup.contents[i], true);
+      continue;
+    }
+    if (i == 1) {
+      if (setup.files[i] == FileState::ReadError) return failed(std::string(texts::fileReadError));
+      return failed(std::string(texts::fileOpenError) + std::string(texts::standardInputName));
+    }
+    const std::string name = cut(setup.arguments[i == 0 ? 1 : 2]);
+    switch (setup.files[i]) {
+      case FileState::Missing:
+        return failed(std::string(texts::missingFile) + name);
+      case FileState::Unreadable:
+        return failed(std::string(texts::fileOpenError) + name);
+      default:
+        return failed(std::string(texts::fileReadError) + " (" + name + ")");
+    }
+  }
+  return compare(streams[1], streams[2]);
+}
+
 // The verdict before the result file is written; `resultName` is set when there is one.
 Verdict settle(const CheckSetup& setup, std::string& resultName) {
   const std::size_t count = setup.arguments.size() > 1 ? setup.arguments.size() - 1 : 0;
   if (count != 3 && count != 4) {
-    // The program's path is a string of the usual 255 bytes before its directories go.
-    std::string program = setup.arguments.empty() ? "" : cut(setup.arguments[0].c_str());
-    const std::size_t separator = program.rfind('\\');
-    if (separator != std::string::npos) program.erase(0, separator + 1);
-    return failed(std::string(texts::usageIntro) + "\r\n" + program +
+    return failed(std::string(texts::usageIntro) + "\r\n" + programName(setup) +
                   std::string(texts::usageParameters));
   }
   if (count == 4) resultName = setup.arguments[4];
@@ -78,13 +117,18 @@ Verdict settle(const CheckSetup& setup, std::string& resultName) {
     const std::string name = cut(setup.arguments[i + 1]);
     switch (setup.files[i]) {
       case FileState::Contents:
-        streams[i] = delivered(setup.contents[i]);
+        streams[i] = delivered(setup.contents[i], false);
         break;
       case FileState::Missing:
       case FileState::Unreadable:
+        // A directory is the output's absence; as the input or the answer it cannot
+        // be opened, which fails the check.
         if (i == 1) {
           return {2, std::string(texts::verdictWrongFormat), red,
                   cut(std::string(texts::missingFile) + name)};
+        }
+        if (setup.files[i] == FileState::Unreadable) {
+          return failed(std::string(texts::fileOpenError) + name);
         }
         break;
       case FileState::ReadError:
@@ -99,9 +143,38 @@ std::string onConsole(std::string_view cp866Text) {
   return std::string(Utf8Text().appendCp866(cp866Text, LineBreaks::Kept).view());
 }
 
+std::string consoleOf(const Verdict& verdict, bool terminal) {
+  const std::string line = cut(" " + verdict.comment + " \r\n");
+  if (terminal) {
+    return verdict.colour + onConsole(verdict.description) + (verdict.number == 5 ? "\a" : "") +
+           "\x1b[39m" + onConsole(line);
+  }
+  return onConsole(verdict.description) + onConsole(line);
+}
+
+CheckOutcome expectedIcpcOutcome(const CheckSetup& setup) {
+  const Verdict verdict = settleIcpc(setup);
+  CheckOutcome outcome;
+  outcome.console = consoleOf(verdict, setup.terminal);
+  outcome.exitCode = verdict.number == 5 ? 5 : verdict.number == 0 ? 42 : 43;
+  // The feedback directory takes the verdict's line when it can, even that of a check
+  // failed on its arguments; a plain accept writes nothing.
+  const std::size_t count = setup.arguments.size() > 1 ? setup.arguments.size() - 1 : 0;
+  if (count >= 3 && setup.resultWritable && !(verdict.number == 0 && verdict.comment.empty())) {
+    outcome.resultWritten = true;
+    Utf8Text line;
+    line.appendCp866(verdict.description, LineBreaks::Shown);
+    if (!verdict.comment.empty())
+      line.appendUtf8(" ").appendCp866(verdict.comment, LineBreaks::Shown);
+    outcome.result = std::string(line.view()) + "\n";
+  }
+  return outcome;
+}
+
 }  // namespace
 
 CheckOutcome expectedOutcome(const CheckSetup& setup) {
+  if (setup.icpc) return expectedIcpcOutcome(setup);
   std::string resultName;
   Verdict verdict = settle(setup, resultName);
   CheckOutcome outcome;
@@ -116,13 +189,7 @@ CheckOutcome expectedOutcome(const CheckSetup& setup) {
     }
     verdict = failed(std::string(texts::resultFileError) + cut(resultName));
   }
-  const std::string line = cut(" " + verdict.comment + " \r\n");
-  if (setup.terminal) {
-    outcome.console = verdict.colour + onConsole(verdict.description) +
-                      (verdict.number == 5 ? "\a" : "") + "\x1b[39m" + onConsole(line);
-  } else {
-    outcome.console = onConsole(verdict.description) + onConsole(line);
-  }
+  outcome.console = consoleOf(verdict, setup.terminal);
   outcome.exitCode = verdict.number;
   return outcome;
 }

@@ -86,6 +86,8 @@ std::uint8_t exitCodeOf(ResultNumber resultNumber) {
     // A judgemessage.txt that cannot hold the failure's line holds nothing.
     if (!writeFeedback(verdict)) platform::removeFileIn(feedbackDirectory, judgeMessageFile);
   }
+  if (feedbackDirectory >= 0) platform::closeFile(feedbackDirectory);
+  feedbackDirectory = -1;
   reportOnConsole(verdict);
   platform::exitProcess(exitCodeOf(verdict.resultNumber));
 }

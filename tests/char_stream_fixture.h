@@ -8,7 +8,7 @@
 
 #include "framework/char_stream.h"
 #include "tests/support/refill_size.h"
-#include "tests/test_files.h"
+#include "tests/support/test_files.h"
 
 namespace check::testing {
 

@@ -6,7 +6,7 @@
 #include "framework/char_stream.h"
 #include "platform/files.h"
 #include "tests/char_stream_fixture.h"
-#include "tests/test_files.h"
+#include "tests/support/test_files.h"
 
 namespace check {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/run_program.h"
-#include "tests/test_files.h"
+#include "tests/support/run_program.h"
+#include "tests/support/test_files.h"
 
 namespace check::testing {
 namespace {
@@ -16,15 +16,23 @@ namespace {
 constexpr char missing[] = "\x01missing";      // a file that is not there
 constexpr char directory[] = "\x01directory";  // a directory in the file's place
 
-struct EndToEndCase {
+// One verdict as a protocol delivers it: the exit code and the report (the console
+// line of the classic protocol; the judgemessage.txt of the ICPC protocol, empty when
+// none is written).
+struct Delivered {
+  int exitCode;
+  std::string report;
+};
+
+// A comparison and how each protocol delivers its verdict: `check in out ans`, and
+// the same body as an ICPC output validator, `validator in ans feedback/ < out`.
+struct ComparisonRow {
   const char* name;
   std::string input;
   std::string output;
   std::string answer;
-  bool resultFile;  // a fourth parameter "res"
-  int exitCode;
-  std::string console;  // standard error, UTF-8
-  std::string result;   // the result file in UTF-8; empty: none is written
+  Delivered classic;
+  Delivered icpc;
 };
 
 void placeFile(const ScratchDirectory& scratch, const char* name, const std::string& contents) {
@@ -36,9 +44,160 @@ void placeFile(const ScratchDirectory& scratch, const char* name, const std::str
   writeFile(scratch.file(name), contents);
 }
 
-void PrintTo(const EndToEndCase& c, std::ostream* stream) { *stream << c.name; }
+void PrintTo(const ComparisonRow& c, std::ostream* stream) { *stream << c.name; }
 
-std::string caseName(const ::testing::TestParamInfo<EndToEndCase>& info) { return info.param.name; }
+template <typename Case>
+std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+  return info.param.name;
+}
+
+// The console line that goes with a judgemessage.txt of a verdict with a comment:
+// standard error gets the same report as the classic console, its line breaks raw.
+std::string consoleLineOf(const std::string& judgeMessage) {
+  if (judgeMessage.empty()) return "ok  \r\n";
+  std::string line = judgeMessage.substr(0, judgeMessage.size() - 1);
+  for (const auto& [glyph, raw] : {std::pair{"♪", "\r"}, std::pair{"◙", "\n"}}) {
+    for (std::size_t at; (at = line.find(glyph)) != std::string::npos;) {
+      line.replace(at, std::string(glyph).size(), raw);
+    }
+  }
+  return line + " \r\n";
+}
+
+class Comparison : public ::testing::TestWithParam<ComparisonRow> {};
+
+TEST_P(Comparison, UnderTheClassicProtocol) {
+  const ComparisonRow& c = GetParam();
+  ScratchDirectory scratch;
+  placeFile(scratch, "in", c.input);
+  placeFile(scratch, "out", c.output);
+  placeFile(scratch, "ans", c.answer);
+
+  const ProgramRun run =
+      runProgram({CHECK_PROGRAM, {CHECK_PROGRAM, "in", "out", "ans"}, scratch.path()});
+
+  EXPECT_EQ(run.exitCode, c.classic.exitCode);
+  EXPECT_EQ(run.standardError, c.classic.report);
+  EXPECT_EQ(run.standardOutput, "");
+}
+
+TEST_P(Comparison, UnderTheIcpcProtocol) {
+  const ComparisonRow& c = GetParam();
+  ScratchDirectory scratch;
+  placeFile(scratch, "in", c.input);
+  placeFile(scratch, "ans", c.answer);
+  writeFile(scratch.file("out"), c.output == missing || c.output == directory ? "" : c.output);
+  ASSERT_EQ(mkdir(scratch.file("feedback").c_str(), 0755), 0);
+
+  const ProgramRun run = runProgram({.program = ICPC_COMPARE,
+                                     .arguments = {ICPC_COMPARE, "0", "in", "ans", "feedback/"},
+                                     .workingDirectory = scratch.path(),
+                                     .standardInputFile = "out"});
+
+  EXPECT_EQ(run.exitCode, c.icpc.exitCode);
+  std::string judgeMessage;
+  const bool written = readFile(scratch.file("feedback/judgemessage.txt"), judgeMessage);
+  EXPECT_EQ(written, !c.icpc.report.empty());
+  EXPECT_EQ(judgeMessage, c.icpc.report);
+  EXPECT_EQ(run.standardError, consoleLineOf(c.icpc.report));
+  EXPECT_EQ(run.standardOutput, "");
+  std::string ignored;
+  EXPECT_FALSE(readFile(scratch.file("feedback/score.txt"), ignored));
+}
+
+const std::string okLine = "ok  \r\n";
+const Delivered classicOk{0, okLine};
+const Delivered icpcOk{42, ""};
+const std::string extra = "PE Неверный формат вывода Лишняя информация в выходном файле";
+const Delivered classicExtra{2, extra + " \r\n"};
+const Delivered icpcExtra{43, extra + "\n"};
+
+// A wrong answer with `comment`, as each protocol delivers it.
+Delivered classicWrong(const std::string& comment) {
+  return {1, "WA Неверный ответ " + comment + " \r\n"};
+}
+Delivered icpcWrong(const std::string& comment) {
+  return {43, "WA Неверный ответ " + comment + "\n"};
+}
+
+// A failed check with `comment`.
+Delivered classicFailed(const std::string& comment) { return {5, "ОШИБКА " + comment + " \r\n"}; }
+Delivered icpcFailed(const std::string& comment) { return {5, "ОШИБКА " + comment + "\n"}; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, Comparison,
+    ::testing::Values(
+        ComparisonRow{"AnswerLineEndNotNeeded", "", "42", "42\r\n", classicOk, icpcOk},
+        ComparisonRow{"TrailingBlanksInOutput", "", "42\n\n  \t\r", "42", classicOk, icpcOk},
+        ComparisonRow{"AnswerBlanksSkipped", "", "42", "4 2", classicOk, icpcOk},
+        ComparisonRow{"OutputBlanksCompared", "", "4 2", "4 2", classicWrong("  вместо 2"),
+                      icpcWrong("  вместо 2")},
+        ComparisonRow{"OutputEndsEarly", "", "4", "42", classicWrong("Конец файла вместо 2"),
+                      icpcWrong("Конец файла вместо 2")},
+        ComparisonRow{"EmptyOutput", "", "", "x", classicWrong("Конец файла вместо x"),
+                      icpcWrong("Конец файла вместо x")},
+        ComparisonRow{"FirstDifference", "", "43", "42", classicWrong("3 вместо 2"),
+                      icpcWrong("3 вместо 2")},
+        ComparisonRow{"CaseSensitive", "", "yes", "YES", classicWrong("y вместо Y"),
+                      icpcWrong("y вместо Y")},
+        ComparisonRow{"LeadingBlankInOutput", "", " 42", "42", classicWrong("  вместо 4"),
+                      icpcWrong("  вместо 4")},
+        ComparisonRow{"ExtraOutput", "", "42 7", "42", classicExtra, icpcExtra},
+        ComparisonRow{"FormFeedIsNotBlank", "", "1\f", "1", classicExtra, icpcExtra},
+        ComparisonRow{"BlankAnswerBlankOutput", "", " \r\n", "\t\r\n ", classicOk, icpcOk},
+        // Byte 26 ends a file under the classic protocol only; to the ICPC protocol it is
+        // data like any other byte.
+        ComparisonRow{"ByteTwentySixInOutput", "", "42\x1a junk", "42", classicOk, icpcExtra},
+        ComparisonRow{"ByteTwentySixInAnswer", "", "4",
+                      "4\x1a"
+                      "2",
+                      classicOk, icpcWrong("Конец файла вместо →")},
+        ComparisonRow{"ByteTwentySixIsNotBlank", "", "42\x1a", "42\x1a", classicOk, icpcOk},
+        ComparisonRow{"ByteTwentySixAgainstOtherByte", "", "1\x1a", "1x",
+                      classicWrong("Конец файла вместо x"), icpcWrong("→ вместо x")},
+        // The classic protocol takes a missing input or answer as empty; to the ICPC
+        // protocol the jury's files must be there.
+        ComparisonRow{"MissingAnswerBlankOutput", "", "\n", missing, classicOk,
+                      icpcFailed("Отсутствует файл ans")},
+        ComparisonRow{"MissingAnswerNonBlankOutput", "", "x", missing, classicExtra,
+                      icpcFailed("Отсутствует файл ans")},
+        ComparisonRow{"MissingInput", missing, "1", "1", classicOk,
+                      icpcFailed("Отсутствует файл in")},
+        ComparisonRow{"DirectoryAnswer", "", "", directory,
+                      classicFailed("Ошибка открытия файла ans"),
+                      icpcFailed("Ошибка открытия файла ans")},
+        ComparisonRow{"DirectoryInput", directory, "1", "1",
+                      classicFailed("Ошибка открытия файла in"),
+                      icpcFailed("Ошибка открытия файла in")},
+        // Bytes from the files reach a report as glyphs, never as control bytes; only the
+        // classic console keeps a carriage return or line feed as it is.
+        ComparisonRow{"HighBytesShownInCp866", "", "\x80\xf1", "\x80\xa0",
+                      classicWrong("ё вместо а"), icpcWrong("ё вместо а")},
+        ComparisonRow{"TabInComment", "", "4\t", "42", classicWrong("○ вместо 2"),
+                      icpcWrong("○ вместо 2")},
+        ComparisonRow{"EscapeAndNul", "", std::string("\x1b\0", 2), "ab",
+                      classicWrong("← вместо a"), icpcWrong("← вместо a")},
+        ComparisonRow{"DeleteAndBell", "", "\x7f", "\x07", classicWrong("⌂ вместо •"),
+                      icpcWrong("⌂ вместо •")},
+        ComparisonRow{"CarriageReturnInComment", "", "\r", "a", classicWrong("\r вместо a"),
+                      icpcWrong("♪ вместо a")},
+        ComparisonRow{"LineFeedInComment", "", "\n", "a", classicWrong("\n вместо a"),
+                      icpcWrong("◙ вместо a")}),
+    caseName<ComparisonRow>);
+
+// The classic protocol's files: a missing output, and the result file.
+struct EndToEndCase {
+  const char* name;
+  std::string input;
+  std::string output;
+  std::string answer;
+  bool resultFile;  // a fourth parameter "res"
+  int exitCode;
+  std::string console;  // standard error, UTF-8
+  std::string result;   // the result file in UTF-8; empty: none is written
+};
+
+void PrintTo(const EndToEndCase& c, std::ostream* stream) { *stream << c.name; }
 
 class CheckEndToEnd : public ::testing::TestWithParam<EndToEndCase> {};
 
@@ -66,59 +225,14 @@ TEST_P(CheckEndToEnd, GivesTheVerdict) {
   }
 }
 
-const std::string okLine = "ok  \r\n";
-const std::string extraLine = "PE Неверный формат вывода Лишняя информация в выходном файле \r\n";
-
-INSTANTIATE_TEST_SUITE_P(
-    Comparison, CheckEndToEnd,
-    ::testing::Values(
-        EndToEndCase{"AnswerLineEndNotNeeded", "", "42", "42\r\n", false, 0, okLine, ""},
-        EndToEndCase{"TrailingBlanksInOutput", "", "42\n\n  \t\r", "42", false, 0, okLine, ""},
-        EndToEndCase{"AnswerBlanksSkipped", "", "42", "4 2", false, 0, okLine, ""},
-        EndToEndCase{"OutputBlanksCompared", "", "4 2", "4 2", false, 1,
-                     "WA Неверный ответ   вместо 2 \r\n", ""},
-        EndToEndCase{"OutputEndsEarly", "", "4", "42", false, 1,
-                     "WA Неверный ответ Конец файла вместо 2 \r\n", ""},
-        EndToEndCase{"EmptyOutput", "", "", "x", false, 1,
-                     "WA Неверный ответ Конец файла вместо x \r\n", ""},
-        EndToEndCase{"FirstDifference", "", "43", "42", false, 1,
-                     "WA Неверный ответ 3 вместо 2 \r\n", ""},
-        EndToEndCase{"CaseSensitive", "", "yes", "YES", false, 1,
-                     "WA Неверный ответ y вместо Y \r\n", ""},
-        EndToEndCase{"LeadingBlankInOutput", "", " 42", "42", false, 1,
-                     "WA Неверный ответ   вместо 4 \r\n", ""},
-        EndToEndCase{"ExtraOutput", "", "42 7", "42", false, 2, extraLine, ""},
-        EndToEndCase{"ByteTwentySixEndsOutput", "", "42\x1a junk", "42", false, 0, okLine, ""},
-        EndToEndCase{"ByteTwentySixEndsAnswer", "", "4",
-                     "4\x1a"
-                     "2",
-                     false, 0, okLine, ""},
-        EndToEndCase{"ByteTwentySixIsNotBlank", "", "42\x1a", "42\x1a", false, 0, okLine, ""},
-        EndToEndCase{"BlankAnswerBlankOutput", "", " \r\n", "\t\r\n ", false, 0, okLine, ""},
-        EndToEndCase{"MissingAnswerBlankOutput", "", "\n", missing, false, 0, okLine, ""},
-        EndToEndCase{"MissingAnswerNonBlankOutput", "", "x", missing, false, 2, extraLine, ""},
-        EndToEndCase{"DirectoryAnswerFailsTheCheck", "", "", directory, false, 5,
-                     "ОШИБКА Ошибка открытия файла ans \r\n", ""},
-        EndToEndCase{"MissingInputIsEmpty", missing, "1", "1", false, 0, okLine, ""},
-        EndToEndCase{"FormFeedIsNotBlank", "", "1\f", "1", false, 2, extraLine, ""},
-        EndToEndCase{"HighBytesShownInCp866", "", "\x80\xf1", "\x80\xa0", false, 1,
-                     "WA Неверный ответ ё вместо а \r\n", ""}),
-    caseName);
-
-INSTANTIATE_TEST_SUITE_P(
-    ControlBytes, CheckEndToEnd,
-    ::testing::Values(
-        // Control bytes reach the console as glyphs, the result file as raw bytes.
-        EndToEndCase{"TabInComment", "", "4\t", "42", false, 1, "WA Неверный ответ ○ вместо 2 \r\n",
-                     ""},
-        EndToEndCase{"EscapeAndNul", "", std::string("\x1b\0", 2), "ab", false, 1,
-                     "WA Неверный ответ ← вместо a \r\n", ""},
-        EndToEndCase{"RawLineEndsInResultFile", "", "\r", "a", true, 0, "",
-                     ".Result Number = 1\r\n.Result Description = WA Неверный ответ\r\n"
-                     ".Check Comments = \r вместо a\r\n"},
-        EndToEndCase{"DeleteAndBell", "", "\x7f", "\x07", false, 1,
-                     "WA Неверный ответ ⌂ вместо • \r\n", ""}),
-    caseName);
+INSTANTIATE_TEST_SUITE_P(ControlBytes, CheckEndToEnd,
+                         ::testing::Values(
+                             // Control bytes reach the result file as raw bytes.
+                             EndToEndCase{
+                                 "RawLineEndsInResultFile", "", "\r", "a", true, 0, "",
+                                 ".Result Number = 1\r\n.Result Description = WA Неверный ответ\r\n"
+                                 ".Check Comments = \r вместо a\r\n"}),
+                         caseName<EndToEndCase>);
 
 INSTANTIATE_TEST_SUITE_P(
     Files, CheckEndToEnd,
@@ -138,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
         EndToEndCase{"ExtraToResultFile", "", "1 2", "1", true, 0, "",
                      ".Result Number = 2\r\n.Result Description = PE Неверный формат вывода\r\n"
                      ".Check Comments = Лишняя информация в выходном файле\r\n"}),
-    caseName);
+    caseName<EndToEndCase>);
 
 // Runs the checker with explicit arguments in a scratch directory holding the files
 // in, out and ans (all "1").

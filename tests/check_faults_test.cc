@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/run_program.h"
-#include "tests/test_files.h"
+#include "tests/support/run_program.h"
+#include "tests/support/test_files.h"
 
 namespace check::testing {
 namespace {
@@ -40,9 +40,7 @@ ProgramRun runCheck(const ScratchDirectory& scratch, const std::vector<std::stri
 }
 
 std::string resultFile(int number, std::string_view description, std::string_view comment) {
-  return ".Result Number = " + std::to_string(number) +
-         "\r\n.Result Description = " + toCp866(description) +
-         "\r\n.Check Comments = " + toCp866(comment) + "\r\n";
+  return resultFileBytes(number, toCp866(description), toCp866(comment));
 }
 
 const std::string okResult = resultFile(0, "ok", "");
@@ -390,6 +388,8 @@ TEST(CheckLimits, ParameterOf100000Bytes) {
 struct DescriptorCase {
   const char* name;
   std::function<void()> inChild;
+  bool consoleVisible;  // standard error still reaches the test
+  bool standardInputClosed = false;
 };
 
 void closeStandardError() { close(STDERR_FILENO); }
@@ -424,7 +424,7 @@ class CheckStandardDescriptors : public ::testing::TestWithParam<DescriptorCase>
 // no report lands in a file that took a standard descriptor's number.
 TEST_P(CheckStandardDescriptors, VerdictStandsWhateverTheConsole) {
   const DescriptorCase& c = GetParam();
-  const bool errorVisible = std::string(c.name) == "InputAndOutputClosed";
+  const bool errorVisible = c.consoleVisible;
   ScratchDirectory scratch;
   writeFile(scratch.file("in"), "1");
   writeFile(scratch.file("out"), "2");
@@ -462,10 +462,140 @@ TEST_P(CheckStandardDescriptors, VerdictStandsWhateverTheConsole) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, CheckStandardDescriptors,
-    ::testing::Values(DescriptorCase{"StandardErrorClosed", closeStandardError},
-                      DescriptorCase{"StandardErrorBrokenPipe", standardErrorToABrokenPipe},
-                      DescriptorCase{"InputAndOutputClosed", closeInputAndOutput},
-                      DescriptorCase{"AllThreeClosed", closeAllThree}),
+    ::testing::Values(DescriptorCase{"StandardErrorClosed", closeStandardError, false},
+                      DescriptorCase{"StandardErrorBrokenPipe", standardErrorToABrokenPipe, false},
+                      DescriptorCase{"InputAndOutputClosed", closeInputAndOutput, true},
+                      DescriptorCase{"AllThreeClosed", closeAllThree, false}),
+    descriptorCaseName);
+
+// ---------------------------------------------------------------------------------
+// The same faults under the ICPC output-validator protocol.
+
+// Runs the character comparison as an ICPC validator in `scratch`: `parameters` after
+// the program's path, standard input from `output` (a file in `scratch`), behind
+// `wrapper` when one is given.
+ProgramRun runValidator(const ScratchDirectory& scratch, const std::vector<std::string>& parameters,
+                        const std::vector<std::string>& wrapper = {},
+                        const std::function<void()>& inChild = {}) {
+  std::vector<std::string> arguments = wrapper;
+  arguments.insert(arguments.end(), {ICPC_COMPARE, "0"});
+  arguments.insert(arguments.end(), parameters.begin(), parameters.end());
+  const std::string program = arguments.front();
+  return runProgram({.program = program,
+                     .arguments = arguments,
+                     .workingDirectory = scratch.path(),
+                     .inChild =
+                         [&inChild] {
+                           alarm(60);
+                           if (inChild) inChild();
+                         },
+                     .standardInputFile = "out"});
+}
+
+std::string judgeMessageIn(const std::string& directory) {
+  std::string bytes;
+  return readFile(directory + "/judgemessage.txt", bytes) ? bytes : "(none)";
+}
+
+const std::string wrongMessage = "WA Неверный ответ 2 вместо 1\n";
+
+TEST(IcpcReadOnlyFiles, FilesOfAnotherOwnerAndAFeedbackDirectoryItMayNotWrite) {
+  if (geteuid() != 0)
+    GTEST_SKIP() << "needs root to give the files another owner and drop to nobody";
+  const auto wrapper = asNobody();
+  if (!wrapper) GTEST_SKIP() << "setpriv is not installed (Debian package util-linux)";
+  ScratchDirectory scratch;
+  ASSERT_EQ(chmod(scratch.path().c_str(), 0755), 0);
+  writeFile(scratch.file("in"), "1");
+  writeFile(scratch.file("out"), "2");
+  writeFile(scratch.file("ans"), "1");
+  for (const char* name : {"in", "out", "ans"})
+    ASSERT_EQ(chmod(scratch.file(name).c_str(), 0644), 0);
+  ASSERT_EQ(mkdir(scratch.file("feedback").c_str(), 0755), 0);
+  ASSERT_EQ(chown(scratch.file("feedback").c_str(), nobody, nobody), 0);
+  ASSERT_EQ(mkdir(scratch.file("locked").c_str(), 0755), 0);
+
+  ProgramRun run = runValidator(scratch, {"in", "ans", "feedback"}, *wrapper);
+  expectClean(run);
+  EXPECT_EQ(run.exitCode, 43);
+  EXPECT_EQ(judgeMessageIn(scratch.file("feedback")), wrongMessage);
+
+  run = runValidator(scratch, {"in", "ans", "locked"}, *wrapper);
+  expectClean(run);
+  EXPECT_EQ(run.exitCode, 5);
+  EXPECT_EQ(run.standardError, "ОШИБКА Невозможно записать в каталог locked \r\n");
+  EXPECT_EQ(judgeMessageIn(scratch.file("locked")), "(none)");
+
+  // An answer that it may not read fails the check; it is never an empty answer.
+  ASSERT_EQ(chmod(scratch.file("ans").c_str(), 0600), 0);
+  run = runValidator(scratch, {"in", "ans", "feedback"}, *wrapper);
+  expectClean(run);
+  EXPECT_EQ(run.exitCode, 5);
+  EXPECT_EQ(judgeMessageIn(scratch.file("feedback")), "ОШИБКА Ошибка открытия файла ans\n");
+}
+
+TEST(IcpcReadOnlyFiles, FilesAndFeedbackOnAReadOnlyMount) {
+  if (const auto reason = readOnlyMountUnavailable()) GTEST_SKIP() << *reason;
+  ScratchDirectory scratch;
+  const std::string data = scratch.file("data");
+  ASSERT_EQ(mkdir(data.c_str(), 0755), 0);
+  writeFile(data + "/in", "1");
+  writeFile(data + "/ans", "1");
+  ASSERT_EQ(mkdir((data + "/feedback").c_str(), 0755), 0);
+  writeFile(scratch.file("out"), "2");
+  ASSERT_EQ(mkdir(scratch.file("feedback").c_str(), 0755), 0);
+  const std::vector<std::string> readOnly = {"/usr/bin/bwrap", "--bind", "/",     "/",
+                                             "--ro-bind",      data,     data,    "--dev",
+                                             "/dev",           "--proc", "/proc", "--"};
+
+  ProgramRun run = runValidator(scratch, {data + "/in", data + "/ans", "feedback"}, readOnly);
+  expectClean(run);
+  EXPECT_EQ(run.exitCode, 43);
+  EXPECT_EQ(judgeMessageIn(scratch.file("feedback")), wrongMessage);
+
+  run = runValidator(scratch, {data + "/in", data + "/ans", data + "/feedback"}, readOnly);
+  expectClean(run);
+  EXPECT_EQ(run.exitCode, 5);
+  EXPECT_EQ(run.standardError, "ОШИБКА Невозможно записать в каталог " + data + "/feedback \r\n");
+  EXPECT_EQ(judgeMessageIn(data + "/feedback"), "(none)");
+}
+
+class IcpcStandardDescriptors : public ::testing::TestWithParam<DescriptorCase> {};
+
+// Whatever happened to standard error and output, the exit code and the feedback
+// files are right; standard input is the output, so closing it is its own case.
+TEST_P(IcpcStandardDescriptors, VerdictStandsWhateverTheConsole) {
+  const DescriptorCase& c = GetParam();
+  ScratchDirectory scratch;
+  writeFile(scratch.file("in"), "1");
+  writeFile(scratch.file("out"), "2");
+  writeFile(scratch.file("ans"), "1");
+  ASSERT_EQ(mkdir(scratch.file("feedback").c_str(), 0755), 0);
+
+  ProgramRun run = runValidator(scratch, {"in", "ans", "feedback"}, {}, c.inChild);
+  EXPECT_EQ(run.signal, 0);
+  EXPECT_EQ(run.exitCode, c.standardInputClosed ? 5 : 43);
+  EXPECT_EQ(
+      judgeMessageIn(scratch.file("feedback")),
+      c.standardInputClosed ? "ОШИБКА Ошибка открытия файла стандартный ввод\n" : wrongMessage);
+
+  run = runValidator(scratch, {"in", "/proc/self/mem", "feedback"}, {}, c.inChild);
+  EXPECT_EQ(run.signal, 0);
+  EXPECT_EQ(run.exitCode, 5);
+  EXPECT_EQ(judgeMessageIn(scratch.file("feedback")),
+            "ОШИБКА Ошибка чтения файла (/proc/self/mem)\n");
+  for (const char* name : {"in", "out", "ans"}) {
+    std::string bytes;
+    EXPECT_TRUE(readFile(scratch.file(name), bytes) && bytes.size() == 1) << name << " was written";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, IcpcStandardDescriptors,
+    ::testing::Values(DescriptorCase{"StandardErrorClosed", closeStandardError, false},
+                      DescriptorCase{"StandardErrorBrokenPipe", standardErrorToABrokenPipe, false},
+                      DescriptorCase{"InputAndOutputClosed", closeInputAndOutput, true, true},
+                      DescriptorCase{"AllThreeClosed", closeAllThree, false, true}),
     descriptorCaseName);
 
 }  // namespace

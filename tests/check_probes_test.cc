@@ -29,9 +29,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/run_program.h"
 #include "tests/strace_fixture.h"
-#include "tests/test_files.h"
+#include "tests/support/run_program.h"
+#include "tests/support/test_files.h"
 
 namespace check::testing {
 namespace {
@@ -67,12 +67,13 @@ std::vector<std::string> checkCommand(const std::string& input, const std::strin
   return command;
 }
 
-// The driver under `protocol` (classic or icpc) with `fault` on its written files
-// (none, or <name>:limit=N, :full, :close, :denied), and the protocol's parameters. Its
-// body finishes the check as the input file asks: "<result number> <comment>".
-std::vector<std::string> driverCommand(const std::string& protocol, const std::string& fault,
+// The driver under the classic protocol, or the ICPC one, with `fault` on its
+// written files (none, or <name>:limit=N, :full, :close, :denied), and the protocol's
+// parameters. Its body finishes the check as the input file asks: "<result number>
+// <comment>".
+std::vector<std::string> driverCommand(bool icpc, const std::string& fault,
                                        const std::vector<std::string>& parameters) {
-  std::vector<std::string> command = {FAULT_DRIVER, protocol, fault};
+  std::vector<std::string> command = {icpc ? FAULT_DRIVER_ICPC : FAULT_DRIVER, fault};
   command.insert(command.end(), parameters.begin(), parameters.end());
   return command;
 }
@@ -81,7 +82,7 @@ std::vector<std::string> driverCommand(const std::string& protocol, const std::s
 // the directory "feedback".
 std::vector<std::string> icpcCommand(const std::string& fault, const std::string& input = "in",
                                      const std::string& answer = "ans") {
-  return driverCommand("icpc", fault, {input, answer, "feedback"});
+  return driverCommand(true, fault, {input, answer, "feedback"});
 }
 
 std::function<void()> outputOnStandardInput(const ScratchDirectory& scratch) {
@@ -549,7 +550,7 @@ class CheckFailedResultFile : public ::testing::TestWithParam<Way> {
 
   std::vector<std::string> command(const std::string& fault, const std::string& result = "res") {
     if (GetParam() == Way::System) return checkCommand("in", "out", "ans", result);
-    return driverCommand("classic", fault, {"in", "out", "ans", result});
+    return driverCommand(false, fault, {"in", "out", "ans", result});
   }
 
   // The verdict's result file, written without any fault.
@@ -604,7 +605,7 @@ TEST(CheckFailedResultFileSeam, FailedCloseLeavesItEmpty) {
   writeFile(scratch.file("in"), "1 wrong");
   writeFile(scratch.file("res"), "earlier");
   const ProgramRun result =
-      run(scratch, driverCommand("classic", "res:close", {"in", "in", "in", "res"}));
+      run(scratch, driverCommand(false, "res:close", {"in", "in", "in", "res"}));
   EXPECT_EQ(result.signal, 0);
   EXPECT_EQ(result.exitCode, 5);
   EXPECT_EQ(result.standardError, resultFailureLine("res"));

@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/run_program.h"
 #include "tests/strace_fixture.h"
-#include "tests/test_files.h"
+#include "tests/support/run_program.h"
+#include "tests/support/test_files.h"
 
 namespace check::testing {
 namespace {
@@ -193,32 +193,15 @@ INSTANTIATE_TEST_SUITE_P(
 // nothing is translated on the way) and returns every byte the terminal received.
 std::string runOnTerminal(const ScratchDirectory& scratch, const std::string& program,
                           const std::vector<std::string>& parameters, int& exitCode) {
-  int master = -1;
-  int slave = -1;
-  if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) return "(no pseudo-terminal)";
-  termios mode;
-  tcgetattr(slave, &mode);
-  cfmakeraw(&mode);
-  tcsetattr(slave, TCSANOW, &mode);
   std::vector<std::string> arguments = {program};
   arguments.insert(arguments.end(), parameters.begin(), parameters.end());
-  const ProgramRun run = runProgram({CHECK_PROGRAM, arguments, scratch.path(), [slave] {
-                                       dup2(slave, STDERR_FILENO);
-                                       alarm(60);
-                                     }});
+  const ProgramRun run = runProgram({.program = CHECK_PROGRAM,
+                                     .arguments = arguments,
+                                     .workingDirectory = scratch.path(),
+                                     .inChild = [] { alarm(60); },
+                                     .onTerminal = true});
   exitCode = run.exitCode;
-  close(slave);
-  std::string bytes;
-  for (;;) {
-    pollfd ready{master, POLLIN, 0};
-    if (poll(&ready, 1, 5000) != 1) break;
-    char buffer[4096];
-    const ssize_t count = read(master, buffer, sizeof buffer);
-    if (count <= 0) break;  // EIO once the terminal is drained and no one holds it
-    bytes.append(buffer, static_cast<std::size_t>(count));
-  }
-  close(master);
-  return bytes;
+  return run.standardError;
 }
 
 // Every control byte in `bytes` but carriage return and line feed, as a readable list.

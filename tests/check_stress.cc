@@ -25,7 +25,7 @@
 #include <thread>
 #include <vector>
 
-#include "tests/test_files.h"
+#include "tests/support/test_files.h"
 
 extern char** environ;
 
@@ -43,12 +43,10 @@ struct StressCase {
 };
 
 std::string resultFile(int number, std::string_view description, const std::string& comment) {
-  return ".Result Number = " + std::to_string(number) +
-         "\r\n.Result Description = " + toCp866(description) + "\r\n.Check Comments = " + comment +
-         "\r\n";
+  return resultFileBytes(number, toCp866(description), comment);
 }
 
-std::vector<StressCase> makeCases(const ScratchDirectory& scratch) {
+std::vector<StressCase> makeCases(const ScratchDirectory& scratch, const std::string& program) {
   // Past one buffer; blanks may part the answer's numbers, not the output's.
   std::string largeOutput;
   std::string largeAnswer;
@@ -119,10 +117,16 @@ std::vector<StressCase> makeCases(const ScratchDirectory& scratch) {
       {"result-nowhere",
        {at("in"), at("out-ok"), at("ans"), at("none") + "/{res}"},
        5,
-       "",
+       fails + "Невозможно создать файл с результатом проверки " + at("none") + "/{res} \r\n",
        false,
        ""},
-      {"usage", {at("in"), at("out-ok")}, 5, "", false, ""},
+      {"usage",
+       {at("in"), at("out-ok")},
+       5,
+       fails + "Тестирующая программа должна вызываться со следующими параметрами:\r\n" + program +
+           " <input file> <output file> <answer file> [<result file>] \r\n",
+       false,
+       ""},
   };
 }
 
@@ -157,18 +161,7 @@ std::string printable(const std::string& bytes) {
 
 int stress(const std::string& program, int checks, int atOnce) {
   ScratchDirectory scratch;
-  std::vector<StressCase> cases = makeCases(scratch);
-  // Texts that depend on the paths.
-  for (StressCase& c : cases) {
-    if (std::string(c.name) == "result-nowhere") {
-      c.console =
-          "ОШИБКА Невозможно создать файл с результатом проверки " + c.parameters[3] + " \r\n";
-    }
-    if (std::string(c.name) == "usage") {
-      c.console = "ОШИБКА Тестирующая программа должна вызываться со следующими параметрами:\r\n" +
-                  program + " <input file> <output file> <answer file> [<result file>] \r\n";
-    }
-  }
+  const std::vector<StressCase> cases = makeCases(scratch, program);
   std::set<std::string> expectedEntries;
   {
     DIR* directory = opendir(scratch.path().c_str());

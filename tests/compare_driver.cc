@@ -2,7 +2,8 @@
 // streams' buffers wherever they like on small files:
 //     compare_driver <refill size> <input file> <output file> <answer file> [<result file>]
 // Everything after the refill size is the checker's own command line, and the check
-// runs exactly as the checker runs it.
+// runs exactly as the checker runs it. Built once for each protocol (ICPC_PROTOCOL
+// set: the ICPC output-validator protocol, <input> <answer> <feedback dir> < <output>).
 #include <cstdlib>
 
 #include "compare/compare_characters.h"
@@ -14,5 +15,9 @@ int main(int argc, char** argv) {
   const auto refillSize = static_cast<std::size_t>(std::strtoul(argv[1], nullptr, 10));
   check::testing::setRefillSize(refillSize);
   argv[1] = argv[0];
+#if defined(ICPC_PROTOCOL)
+  check::runIcpcCheck(argc - 1, argv + 1, check::compareCharacters);
+#else
   check::runCheck(argc - 1, argv + 1, check::compareCharacters);
+#endif
 }

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/run_program.h"
-#include "tests/test_files.h"
+#include "tests/support/run_program.h"
+#include "tests/support/test_files.h"
 
 namespace check::testing {
 
@@ -29,9 +29,7 @@ std::string cp866(const std::string& utf8) { return toCp866(utf8); }
 
 std::string expectedResult(int resultNumber, const std::string& comment) {
   const char* const descriptions[] = {"ok", "WA Неверный ответ", "PE Неверный формат вывода"};
-  return ".Result Number = " + std::to_string(resultNumber) +
-         "\r\n.Result Description = " + cp866(descriptions[resultNumber]) +
-         "\r\n.Check Comments = " + comment + "\r\n";
+  return resultFileBytes(resultNumber, cp866(descriptions[resultNumber]), comment);
 }
 
 }  // namespace check::testing

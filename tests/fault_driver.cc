@@ -1,8 +1,9 @@
-// A checker whose written files fail at will, under either protocol, with a body that
-// finishes the check as its input file asks (tests/finish_as_asked.h):
-//     fault_driver <protocol> <fault> <the protocol's own parameters>...
-// <protocol> is classic or icpc. <fault> is none, or <file name>:<kind> with <kind>
-// one of limit=<bytes>, full, close, denied (tests/support/file_faults.h).
+// A checker whose written files fail at will, with a body that finishes the check as
+// its input file asks (tests/finish_as_asked.h):
+//     fault_driver <fault> <the protocol's own parameters>...
+// <fault> is none, or <file name>:<kind> with <kind> one of limit=<bytes>, full,
+// close, denied (tests/support/file_faults.h). Built once for each protocol
+// (ICPC_PROTOCOL set: the ICPC output-validator protocol).
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -39,10 +40,11 @@ bool setFault(std::string_view spec) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3 || !setFault(argv[2])) return 100;
-  const std::string_view protocol = argv[1];
-  argv[2] = argv[0];
-  if (protocol == "classic") check::runCheck(argc - 2, argv + 2, check::testing::finishAsAsked);
-  if (protocol == "icpc") check::runIcpcCheck(argc - 2, argv + 2, check::testing::finishAsAsked);
-  return 100;
+  if (argc < 2 || !setFault(argv[1])) return 100;
+  argv[1] = argv[0];
+#if defined(ICPC_PROTOCOL)
+  check::runIcpcCheck(argc - 1, argv + 1, check::testing::finishAsAsked);
+#else
+  check::runCheck(argc - 1, argv + 1, check::testing::finishAsAsked);
+#endif
 }

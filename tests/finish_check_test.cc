@@ -1,11 +1,12 @@
 // Every way a check can finish, through a body that asks for each result number.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
 
-#include "tests/run_program.h"
-#include "tests/test_files.h"
+#include "tests/support/run_program.h"
+#include "tests/support/test_files.h"
 
 namespace check::testing {
 namespace {
@@ -18,6 +19,12 @@ struct FinishCase {
   std::string console;
   int resultFileExitCode;  // with a result file named
   std::string resultFile;  // its contents in UTF-8; empty: none is written
+  // Under the ICPC protocol: the exit code, judgemessage.txt and score.txt (empty:
+  // none is left), and standard error when it is not the classic console's line.
+  int icpcExitCode;
+  std::string judgeMessage;
+  std::string score;
+  std::string icpcConsole = "";
 };
 
 void PrintTo(const FinishCase& c, std::ostream* stream) { *stream << c.name; }
@@ -42,6 +49,30 @@ TEST_P(FinishCheck, OnTheConsole) {
   EXPECT_EQ(run.standardOutput, "");
 }
 
+// Under the ICPC protocol, with the feedback an earlier run left in the directory.
+TEST_P(FinishCheck, AsAnIcpcValidator) {
+  const FinishCase& c = GetParam();
+  ScratchDirectory scratch;
+  writeFile(scratch.file("in"), c.request);
+  writeFile(scratch.file("out"), c.output);
+  writeFile(scratch.file("ans"), "");
+  ASSERT_EQ(mkdir(scratch.file("feedback").c_str(), 0755), 0);
+  writeFile(scratch.file("feedback/judgemessage.txt"), "earlier");
+  writeFile(scratch.file("feedback/score.txt"), "99");
+  const ProgramRun run = runProgram({.program = FINISH_DRIVER_ICPC,
+                                     .arguments = {"finish", "in", "ans", "feedback"},
+                                     .workingDirectory = scratch.path(),
+                                     .standardInputFile = "out"});
+  EXPECT_EQ(run.exitCode, c.icpcExitCode);
+  EXPECT_EQ(run.standardError, c.icpcConsole.empty() ? c.console : c.icpcConsole);
+  std::string judgeMessage;
+  std::string score;
+  readFile(scratch.file("feedback/judgemessage.txt"), judgeMessage);
+  readFile(scratch.file("feedback/score.txt"), score);
+  EXPECT_EQ(judgeMessage, c.judgeMessage);
+  EXPECT_EQ(score, c.score);
+}
+
 TEST_P(FinishCheck, WithAResultFile) {
   const FinishCase& c = GetParam();
   ScratchDirectory scratch;
@@ -63,44 +94,52 @@ TEST_P(FinishCheck, WithAResultFile) {
 
 std::string resultFile(const std::string& number, const std::string& description,
                        const std::string& comment) {
-  return ".Result Number = " + number + "\r\n.Result Description = " + description +
-         "\r\n.Check Comments = " + comment + "\r\n";
+  return resultFileBytes(std::stoi(number), description, comment);
 }
 
 const std::string partial = " Частично верный ответ";
 const std::string badNumber = "ОШИБКА Неверный код результата проверки \r\n";
+const std::string badNumberMessage = "ОШИБКА Неверный код результата проверки\n";
+const std::string negativeGrade = "Отрицательная оценка не может быть баллом: ";
 
 INSTANTIATE_TEST_SUITE_P(
     ResultNumbers, FinishCheck,
-    ::testing::Values(FinishCase{"Ok", "0 ignored", " \t\r\n", 0, "ok ignored \r\n", 0,
-                                 resultFile("0", "ok", "ignored")},
-                      FinishCase{
-                          "OkWithOutputLeft", "0 dropped", "\n x", 2,
-                          "PE Неверный формат вывода Лишняя информация в выходном файле \r\n", 0,
-                          resultFile("2", "PE Неверный формат вывода",
-                                     "Лишняя информация в выходном файле")},
-                      FinishCase{"WrongAnswer", "1 a", "x", 1, "WA Неверный ответ a \r\n", 0,
-                                 resultFile("1", "WA Неверный ответ", "a")},
-                      FinishCase{"WrongFormat", "2 b", "x", 2, "PE Неверный формат вывода b \r\n",
-                                 0, resultFile("2", "PE Неверный формат вывода", "b")},
-                      FinishCase{"Three", "3 dropped", "", 5, badNumber, 5, ""},
-                      FinishCase{"Four", "4 dropped", "", 5, badNumber, 5, ""},
-                      FinishCase{"CheckFailed", "5 why", "", 5, "ОШИБКА why \r\n", 5, ""},
-                      FinishCase{"PartialGradeZero", "6 c", "x", 6, "PC" + partial + " c \r\n", 0,
-                                 resultFile("6", "PC" + partial, "c")},
-                      FinishCase{"PartialGradeOne", "7 ", "x", 7, "PC1" + partial + "  \r\n", 0,
-                                 resultFile("7", "PC1" + partial, "")},
-                      FinishCase{"LargestGrade", "127 ", "", 127, "PC121" + partial + "  \r\n", 0,
-                                 resultFile("127", "PC121" + partial, "")},
-                      FinishCase{"NegativeGrade", "-1 ", "", 255, "PC-7" + partial + "  \r\n", 0,
-                                 resultFile("-1", "PC-7" + partial, "")},
-                      FinishCase{"SmallestGrade", "-128 ", "", 128, "PC-134" + partial + "  \r\n",
-                                 0, resultFile("-128", "PC-134" + partial, "")}),
+    ::testing::Values(
+        FinishCase{"Ok", "0 ignored", " \t\r\n", 0, "ok ignored \r\n", 0,
+                   resultFile("0", "ok", "ignored"), 42, "ok ignored\n", ""},
+        FinishCase{
+            "OkWithOutputLeft", "0 dropped", "\n x", 2,
+            "PE Неверный формат вывода Лишняя информация в выходном файле \r\n", 0,
+            resultFile("2", "PE Неверный формат вывода", "Лишняя информация в выходном файле"), 43,
+            "PE Неверный формат вывода Лишняя информация в выходном файле\n", ""},
+        FinishCase{"WrongAnswer", "1 a", "x", 1, "WA Неверный ответ a \r\n", 0,
+                   resultFile("1", "WA Неверный ответ", "a"), 43, "WA Неверный ответ a\n", ""},
+        FinishCase{"WrongFormat", "2 b", "x", 2, "PE Неверный формат вывода b \r\n", 0,
+                   resultFile("2", "PE Неверный формат вывода", "b"), 43,
+                   "PE Неверный формат вывода b\n", ""},
+        FinishCase{"Three", "3 dropped", "", 5, badNumber, 5, "", 5, badNumberMessage, ""},
+        FinishCase{"Four", "4 dropped", "", 5, badNumber, 5, "", 5, badNumberMessage, ""},
+        FinishCase{"CheckFailed", "5 why", "", 5, "ОШИБКА why \r\n", 5, "", 5, "ОШИБКА why\n", ""},
+        FinishCase{"PartialGradeZero", "6 c", "x", 6, "PC" + partial + " c \r\n", 0,
+                   resultFile("6", "PC" + partial, "c"), 42, "PC" + partial + " c\n", "0\n"},
+        FinishCase{"PartialGradeOne", "7 ", "x", 7, "PC1" + partial + "  \r\n", 0,
+                   resultFile("7", "PC1" + partial, ""), 42, "PC1" + partial + "\n", "1\n"},
+        FinishCase{"LargestGrade", "127 ", "", 127, "PC121" + partial + "  \r\n", 0,
+                   resultFile("127", "PC121" + partial, ""), 42, "PC121" + partial + "\n", "121\n"},
+        // A negative grade cannot be a score.
+        FinishCase{"NegativeGrade", "-1 ", "", 255, "PC-7" + partial + "  \r\n", 0,
+                   resultFile("-1", "PC-7" + partial, ""), 5,
+                   "ОШИБКА " + negativeGrade + "PC-7" + partial + "\n", "",
+                   "ОШИБКА " + negativeGrade + "PC-7" + partial + " \r\n"},
+        FinishCase{"SmallestGrade", "-128 ", "", 128, "PC-134" + partial + "  \r\n", 0,
+                   resultFile("-128", "PC-134" + partial, ""), 5,
+                   "ОШИБКА " + negativeGrade + "PC-134" + partial + "\n", "",
+                   "ОШИБКА " + negativeGrade + "PC-134" + partial + " \r\n"}),
     caseName);
 
 TEST(FinishCheckComment, LongCommentKeepsItsFirst255Bytes) {
   ScratchDirectory scratch;
-  const FinishCase c{"Long", "1 " + std::string(300, 'c'), "", 1, "", 0, ""};
+  const FinishCase c{"Long", "1 " + std::string(300, 'c'), "", 1, "", 0, "", 43, "", ""};
   ProgramRun run = finish(scratch, c, false);
   // The console line is a space and 254 bytes of the comment: no room is left for
   // the trailing space and line end.
@@ -110,6 +149,17 @@ TEST(FinishCheckComment, LongCommentKeepsItsFirst255Bytes) {
   std::string result;
   ASSERT_TRUE(readFile(scratch.file("res"), result));
   EXPECT_EQ(result, toCp866(resultFile("1", "WA Неверный ответ", std::string(255, 'c'))));
+
+  // judgemessage.txt holds the whole comment: the line has no cut of its own.
+  ASSERT_EQ(mkdir(scratch.file("feedback").c_str(), 0755), 0);
+  writeFile(scratch.file("out"), "");
+  run = runProgram({.program = FINISH_DRIVER_ICPC,
+                    .arguments = {"finish", "in", "in", "feedback"},
+                    .workingDirectory = scratch.path(),
+                    .standardInputFile = "out"});
+  EXPECT_EQ(run.exitCode, 43);
+  ASSERT_TRUE(readFile(scratch.file("feedback/judgemessage.txt"), result));
+  EXPECT_EQ(result, "WA Неверный ответ " + std::string(255, 'c') + "\n");
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "framework/run_check.h"
 #include "tests/support/exit_hook.h"
 #include "tests/support/reset_check.h"
-#include "tests/test_files.h"
+#include "tests/support/test_files.h"
 
 namespace check::testing {
 namespace {

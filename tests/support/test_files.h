@@ -35,4 +35,9 @@ std::string readDescriptor(int descriptor);
 /// `utf8` in code page 866, converted by the C library (not by the checker's tables).
 std::string toCp866(std::string_view utf8);
 
+/// The bytes of a result file holding `resultNumber`, `description` and `comment`,
+/// both already in code page 866.
+std::string resultFileBytes(int resultNumber, std::string_view description,
+                            std::string_view comment);
+
 }  // namespace check::testing

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,8 @@ struct ProgramRun {
   int exitCode = -1;  // -1 when the program did not exit normally
   int signal = 0;     // the signal that ended it, or 0
   std::string standardOutput;
-  std::string standardError;
-  long maxResidentKiB = 0;  // the most memory it held at once
+  std::string standardError;  // on a terminal: every byte the terminal received
+  long maxResidentKiB = 0;    // the most memory it held at once
 };
 
 struct ProgramCall {
@@ -20,10 +21,13 @@ struct ProgramCall {
   std::vector<std::string> arguments;  // the whole argv, argument zero included; may be empty
   std::string workingDirectory;        // empty: the test's own
   std::function<void()> inChild;       // runs in the child right before exec, if set
+  std::string standardInputFile;       // opened (in the working directory) as standard
+                                       // input; empty: /dev/null
+  std::optional<std::string> standardInputPipe;  // bytes fed through a pipe instead
+  bool onTerminal = false;  // standard error on a pseudo-terminal in raw mode
 };
 
-/// Runs `call` with standard input from /dev/null and standard output and error
-/// captured, and waits for it.
+/// Runs `call` with standard output and error captured, and waits for it.
 ProgramRun runProgram(const ProgramCall& call);
 
 }  // namespace check::testing

@@ -1,4 +1,4 @@
-#include "tests/test_files.h"
+#include "tests/support/test_files.h"
 
 #include <iconv.h>
 #include <unistd.h>
@@ -71,6 +71,12 @@ std::string toCp866(std::string_view utf8) {
   iconv_close(converter);
   out.resize(out.size() - outLeft);
   return out;
+}
+
+std::string resultFileBytes(int resultNumber, std::string_view description,
+                            std::string_view comment) {
+  return ".Result Number = " + std::to_string(resultNumber) + "\r\n.Result Description = " +
+         std::string(description) + "\r\n.Check Comments = " + std::string(comment) + "\r\n";
 }
 
 }  // namespace check::testing
