@@ -29,8 +29,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/strace_fixture.h"
 #include "tests/support/run_program.h"
+#include "tests/support/strace_fixture.h"
 #include "tests/support/test_files.h"
 
 namespace check::testing {
