@@ -1,7 +1,7 @@
 # The front door: `make` builds build/check, `make example` shows verdicts on the
 # bundled tests, `make test` runs every test. `./run TARGET` does the same on a machine
 # that has no make yet.
-.PHONY: all deps build example test sanitize bench clean fuzz-build fuzz fuzz-smoke stress
+.PHONY: all deps build example test sanitize bench bench-icpc clean fuzz-build fuzz fuzz-smoke stress
 
 all: build
 
@@ -28,21 +28,27 @@ sanitize: deps
 	cmake --build --preset sanitize
 	ctest --preset sanitize -j$(TEST_JOBS)
 
-# Fuzzing: `make fuzz` runs the fuzz target on every core for FUZZ_TIME seconds
-# (10 minutes unless set), starting from the seeds in fuzz/corpus/ and keeping what it
-# finds in build-fuzz/corpus/; an input that breaks a check lands in
-# build-fuzz/artifacts/ and fails the target. `make fuzz-smoke` is the one-minute run.
+# Fuzzing: `make fuzz` runs the two fuzz targets in turn on every core, FUZZ_TIME seconds
+# in all (10 minutes unless set), half each: the character comparison against its
+# model (seeds in fuzz/corpus/, finds kept in build-fuzz/corpus/), then check-icpc's body
+# against the model of its rules (fuzz/corpus-icpc/, build-fuzz/corpus-icpc/). An
+# input that breaks a check lands in build-fuzz/artifacts/ and fails the target.
+# `make fuzz-smoke` is the one-minute run.
 FUZZ_TIME ?= 600
 FUZZ_JOBS ?= $(shell nproc)
+FUZZ_HALF = $(shell echo $$(( $(FUZZ_TIME) / 2 )))
 
 fuzz-build: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz
 
 fuzz: fuzz-build
-	@mkdir -p build-fuzz/corpus build-fuzz/artifacts
-	build-fuzz/fuzz/check_fuzzer -fork=$(FUZZ_JOBS) -max_total_time=$(FUZZ_TIME) -timeout=10 \
+	@mkdir -p build-fuzz/corpus build-fuzz/corpus-icpc build-fuzz/artifacts
+	build-fuzz/fuzz/check_fuzzer -fork=$(FUZZ_JOBS) -max_total_time=$(FUZZ_HALF) -timeout=10 \
 	  -dict=fuzz/check.dict -artifact_prefix=build-fuzz/artifacts/ build-fuzz/corpus fuzz/corpus
+	build-fuzz/fuzz/check_icpc_fuzzer -fork=$(FUZZ_JOBS) -max_total_time=$(FUZZ_HALF) -timeout=10 \
+	  -max_len=4096 -dict=fuzz/check-icpc.dict -artifact_prefix=build-fuzz/artifacts/icpc- \
+	  build-fuzz/corpus-icpc fuzz/corpus-icpc
 
 fuzz-smoke:
 	$(MAKE) fuzz FUZZ_TIME=60
@@ -58,7 +64,16 @@ stress: build
 # otherwise (make bench BENCH_SIZE=10M); the files go in $$TMPDIR and are removed.
 BENCH_SIZE ?= 1G
 bench: build
-	python3 bench/run.py --program build/check --size $(BENCH_SIZE)
+	python3 bench/run.py --set classic --program build/check --size $(BENCH_SIZE)
+
+# The token validator's workloads, T1-T7: build/check-icpc run as a judge runs it, on
+# 512 MiB per file and long tokens of 1 GiB unless BENCH_ICPC_SIZE and BENCH_TOKEN_SIZE
+# say otherwise (make bench-icpc BENCH_ICPC_SIZE=16M BENCH_TOKEN_SIZE=32M).
+BENCH_ICPC_SIZE ?= 512M
+BENCH_TOKEN_SIZE ?= 1G
+bench-icpc: build
+	python3 bench/run.py --set icpc --program build/check-icpc --size $(BENCH_ICPC_SIZE) \
+	  --token-size $(BENCH_TOKEN_SIZE)
 
 clean:
 	rm -rf build build-sanitize build-fuzz

@@ -1,14 +1,23 @@
 #!/usr/bin/env python3
-"""The checker's benchmark: six workloads, each timed side by side with cmp and with a
-plain read-and-memcmp loop (the practical limit) on the same files.
+"""The checkers' benchmark: workloads timed side by side with cmp and with a plain
+read-and-memcmp loop (the practical limit) on the same files.
 
-Every workload is generated in a fresh temporary directory, run once to warm the
-page cache and to confirm the checker's verdict, then timed several times, the three
-programs taking turns. The table gives median wall times, throughput (bytes of output
-plus answer per second), peak resident memory and the ratios. The directory is removed
-at the end, also after an error or Ctrl-C.
+Two sets of workloads. The classic set, W1-W6, runs the character comparison `check`
+(`check input output answer`). The icpc set, T1-T7, runs the token validator
+`check-icpc` as a judge does, `check-icpc input answer feedback_dir [flags] < output`,
+standard input redirected from the output file; it accepts with exit code 42 and
+rejects with 43.
+
+Every workload is generated in a fresh temporary directory, run once to warm the page
+cache and to confirm the program's verdict, then timed several times, the three programs
+taking turns. A ratio is the median over the rounds of the program's time over the
+reference's time in the same round; the times shown are medians too. The table also
+gives throughput (bytes of output plus answer per second) and peak resident memory, at
+the full size and at 10 MiB. The directory is removed at the end, also after an error
+or Ctrl-C.
 
     python3 bench/run.py --program build/check [--size 1G] [--runs 7] [--calls 2000]
+    python3 bench/run.py --set icpc --program build/check-icpc [--size 512M] [--token-size 1G]
 """
 
 import argparse
@@ -21,6 +30,8 @@ import subprocess
 import sys
 import tempfile
 import time
+
+import token_workloads
 
 LETTERS = b"abcdefghijklmnopqrstuvwxyz"
 SMALL_SIZE = 10 << 20  # the second size at which resident memory is measured
@@ -122,29 +133,32 @@ class Runner:
         self.devnull = devnull
         self.time_program = time_program
 
-    def spawn(self, argv):
+    def spawn(self, command):
+        argv, stdin = command
         return os.posix_spawn(argv[0], argv, os.environ, file_actions=[
-            (os.POSIX_SPAWN_OPEN, 0, os.devnull, os.O_RDONLY, 0),
+            (os.POSIX_SPAWN_OPEN, 0, stdin or os.devnull, os.O_RDONLY, 0),
             (os.POSIX_SPAWN_DUP2, self.devnull, 1),
             (os.POSIX_SPAWN_DUP2, self.devnull, 2),
         ])
 
-    def time(self, argv, calls=1):
-        """Runs `argv` `calls` times one after another; returns the wall time of one
-        call in seconds."""
+    def time(self, command, calls=1):
+        """Runs `command` (argv and the file for standard input, or None) `calls` times
+        one after another; returns the wall time of one call in seconds."""
         start = time.perf_counter()
         for _ in range(calls):
-            os.waitpid(self.spawn(argv), 0)
+            os.waitpid(self.spawn(command), 0)
         return (time.perf_counter() - start) / calls
 
-    def peak_memory(self, argv):
-        """The peak resident memory of one run of `argv`, in KiB. It is taken by
+    def peak_memory(self, command):
+        """The peak resident memory of one run of `command`, in KiB. It is taken by
         /usr/bin/time, a small parent: a child spawned by this Python process would
         be charged with the parent's memory that it briefly shared."""
+        argv, stdin = command
         report = os.path.join(tempfile.gettempdir(), "check-bench-memory-%d" % os.getpid())
         try:
-            subprocess.run([self.time_program, "-f", "%M", "-o", report, "--"] + argv,
-                           stdin=subprocess.DEVNULL, stdout=self.devnull, stderr=self.devnull)
+            with open(stdin or os.devnull, "rb") as source:
+                subprocess.run([self.time_program, "-f", "%M", "-o", report, "--"] + argv,
+                               stdin=source, stdout=self.devnull, stderr=self.devnull)
             with open(report) as f:
                 return int(f.read().split()[-1])
         finally:
@@ -161,17 +175,51 @@ def confirm_verdict(check, input_file, output, answer, exit_code, console):
                  % (run.returncode, got, exit_code, console))
 
 
+def confirm_validator_verdict(command, feedback, exit_code):
+    """Runs the validator once: it must exit with `exit_code`, leave a judge message in
+    `feedback` exactly when it rejects, and write nothing to standard output."""
+    argv, stdin = command
+    with open(stdin, "rb") as source:
+        run = subprocess.run(argv, stdin=source, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    message = os.path.join(feedback, "judgemessage.txt")
+    said = ""
+    if os.path.exists(message):
+        with open(message, "rb") as f:
+            said = f.read().decode("utf-8", "replace")
+    rejected = exit_code == token_workloads.REJECTED
+    if run.returncode != exit_code or run.stdout or (said != "") != rejected:
+        sys.exit("bench: %s gave exit code %d and judge message %r, not %d and %s"
+                 % (" ".join(argv), run.returncode, said, exit_code,
+                    "a message" if rejected else "none"))
+
+
+class Measured:
+    """One program's figures on one workload: median seconds per call, peak memory in
+    KiB, and the median ratio of its time to each reference's in the same round."""
+
+    def __init__(self, seconds, peak, ratios):
+        self.seconds = seconds
+        self.peak = peak
+        self.ratios = ratios
+
+
 def measure(runner, programs, runs, calls):
     """Times every program `runs` times after one warm-up each, the programs taking
-    turns; returns, per program, the median seconds per call and the peak memory."""
-    peaks = {name: runner.peak_memory(argv) for name, argv in programs.items()}
-    for argv in programs.values():
-        runner.time(argv, calls)
+    turns, the first one measured against the others; returns, per program, its
+    Measured figures (ratios only for the first)."""
+    peaks = {name: runner.peak_memory(command) for name, command in programs.items()}
+    for command in programs.values():
+        runner.time(command, calls)
     times = {name: [] for name in programs}
     for _ in range(runs):
-        for name, argv in programs.items():
-            times[name].append(runner.time(argv, calls))
-    return {name: (statistics.median(times[name]), peaks[name]) for name in programs}
+        for name, command in programs.items():
+            times[name].append(runner.time(command, calls))
+    first = next(iter(programs))
+    ratios = {name: statistics.median(ours / theirs
+                                      for ours, theirs in zip(times[first], times[name]))
+              for name in programs if name != first}
+    return {name: Measured(statistics.median(times[name]), peaks[name],
+                           ratios if name == first else {}) for name in programs}
 
 
 def format_bytes(count):
@@ -204,19 +252,142 @@ def machine_line():
         model, os.cpu_count() or 0, format_bytes(memory), platform.release())
 
 
+class Bench:
+    """What every workload needs: the programs, the scratch directory, the runner."""
+
+    def __init__(self, arguments, directory, runner, cmp_program, limit):
+        self.arguments = arguments
+        self.directory = directory
+        self.runner = runner
+        self.cmp_program = cmp_program
+        self.limit = limit
+        self.input_file = os.path.join(directory, "input")
+        with open(self.input_file, "wb") as f:
+            f.write(b"1\n")
+
+    def references(self, output, answer):
+        return {
+            "cmp": ([self.cmp_program, "--", output, answer], None),
+            "limit": ([self.limit, output, answer], None),
+        }
+
+
+def remove(*paths):
+    for path in paths:
+        os.remove(path)
+
+
+def run_classic(bench, check, size):
+    """W1-W6: returns the rows of the table and the peak memory at 10 MiB."""
+    runner = bench.runner
+    rows = {}
+    small_peaks = {}
+    # One call first, so that the program's own pages are in the page cache before
+    # any memory is measured (the first run after linking maps fewer of them).
+    tiny_output = os.path.join(bench.directory, "w5.output")
+    tiny_answer = os.path.join(bench.directory, "w5.answer")
+    for path in (tiny_output, tiny_answer):
+        with open(path, "wb") as f:
+            f.write(TINY)
+    confirm_verdict(check, bench.input_file, tiny_output, tiny_answer, 0, "ok  \r\n")
+    for key, description, make in LARGE_WORKLOADS:
+        # Resident memory at 10 MiB, to show that nothing grows with the file.
+        output, answer, exit_code, console = make(bench.directory, min(SMALL_SIZE, size))
+        small_peaks[key] = runner.peak_memory(([check, bench.input_file, output, answer], None))
+        remove(output, answer)
+
+        output, answer, exit_code, console = make(bench.directory, size)
+        confirm_verdict(check, bench.input_file, output, answer, exit_code, console)
+        volume = os.path.getsize(output) + os.path.getsize(answer)
+        print("bench: %s (%s)" % (key, format_bytes(volume)), file=sys.stderr)
+        rows[key] = (description, volume, measure(runner, {
+            "check": ([check, bench.input_file, output, answer], None),
+            **bench.references(output, answer),
+        }, bench.arguments.runs, 1))
+        remove(output, answer)
+
+    calls = bench.arguments.calls
+    print("bench: W5 (%d calls a run)" % calls, file=sys.stderr)
+    rows["W5"] = ("accepted, three-byte files, per call", 2 * len(TINY), measure(runner, {
+        "check": ([check, bench.input_file, tiny_output, tiny_answer], None),
+        **bench.references(tiny_output, tiny_answer),
+    }, bench.arguments.runs, calls))
+    small_peaks["W5"] = rows["W5"][2]["check"].peak
+    return rows, small_peaks
+
+
+def run_icpc(bench, validator, size, token_size):
+    """T1-T7: returns the rows of the table and the peak memory at 10 MiB."""
+    runner = bench.runner
+    feedback = os.path.join(bench.directory, "feedback")
+    os.mkdir(feedback)
+
+    def command(workload):
+        return ([validator, bench.input_file, workload.answer, feedback] + workload.flags,
+                workload.output)
+
+    rows = {}
+    small_peaks = {}
+    # One call first, as in the classic set, before any memory is measured.
+    tiny = token_workloads.tiny(bench.directory)
+    confirm_validator_verdict(command(tiny), feedback, tiny.exit_code)
+    for key, description, make, takes_token_size, _, _ in token_workloads.LARGE_WORKLOADS:
+        full = token_size if takes_token_size else size
+        workload = make(bench.directory, min(SMALL_SIZE, full))
+        small_peaks[key] = runner.peak_memory(command(workload))
+        remove(workload.output, workload.answer)
+
+        workload = make(bench.directory, full)
+        confirm_validator_verdict(command(workload), feedback, workload.exit_code)
+        volume = os.path.getsize(workload.output) + os.path.getsize(workload.answer)
+        print("bench: %s (%s)" % (key, format_bytes(volume)), file=sys.stderr)
+        rows[key] = (description, volume, measure(runner, {
+            "check": command(workload),
+            **bench.references(workload.output, workload.answer),
+        }, bench.arguments.runs, 1))
+        remove(workload.output, workload.answer)
+
+    calls = bench.arguments.calls
+    print("bench: T5 (%d calls a run)" % calls, file=sys.stderr)
+    rows["T5"] = ("three-byte files, per call", 2 * 3, measure(runner, {
+        "check": command(tiny),
+        **bench.references(tiny.output, tiny.answer),
+    }, bench.arguments.runs, calls))
+    small_peaks["T5"] = rows["T5"][2]["check"].peak
+    return rows, small_peaks
+
+
+CLASSIC_TARGETS = {  # key: (limit reader, cmp)
+    "W1": (1.3, 0.5), "W4": (1.3, 0.5),
+    "W2": (1.5, None), "W3": (1.5, None), "W6": (2.0, None),
+    "W5": (None, 1.0),
+}
+ICPC_TARGETS = dict({key: (limit, cmp) for key, _, _, _, limit, cmp in
+                     token_workloads.LARGE_WORKLOADS}, T5=(None, 1.0))
+
+
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--program", required=True, help="the checker to measure")
-    parser.add_argument("--size", default="1G", help="bytes per file (K, M, G suffixes)")
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[1])
+    parser.add_argument("--set", choices=("classic", "icpc"), default="classic",
+                        help="the workloads: classic (W1-W6, check) or icpc (T1-T7, check-icpc)")
+    parser.add_argument("--program", required=True, help="the program to measure")
+    parser.add_argument("--size", help="bytes per file (K, M, G suffixes); 1G for the classic "
+                        "set, 512M for the icpc set unless given")
+    parser.add_argument("--token-size", default="1G",
+                        help="bytes of the long token in T4 and T6 (icpc set)")
     parser.add_argument("--runs", type=int, default=7, help="timed runs per program")
-    parser.add_argument("--calls", type=int, default=2000, help="calls per run in W5")
+    parser.add_argument("--calls", type=int, default=2000, help="calls per run in W5 and T5")
     parser.add_argument("--compiler", default=os.environ.get("CXX", "c++"),
                         help="compiler for the limit reader")
     arguments = parser.parse_args()
-    size = parse_size(arguments.size)
-    if size < 1 << 10:
-        sys.exit("bench: --size must be at least 1 KiB")
-    check = os.path.abspath(arguments.program)
+    icpc = arguments.set == "icpc"
+    size = parse_size(arguments.size or ("512M" if icpc else "1G"))
+    token_size = parse_size(arguments.token_size)
+    if size < 1 << 10 or token_size < 1 << 10:
+        sys.exit("bench: --size and --token-size must be at least 1 KiB")
+    program = os.path.abspath(arguments.program)
+    if not os.access(program, os.X_OK):
+        sys.exit("bench: %s is not a program that can be run" % arguments.program)
     cmp_program = shutil.which("cmp")
     if cmp_program is None:
         sys.exit("bench: cmp is not installed (Debian package diffutils)")
@@ -226,8 +397,9 @@ def main():
 
     directory = tempfile.mkdtemp(prefix="check-bench-")
     try:
-        # W6's output is twice the size; W1 and W4 keep two files of `size`.
-        needed = 3 * size + (64 << 20)
+        # Classic: W6's output is twice the size, W1 and W4 keep two files of `size`.
+        # Icpc: T4 and T6 keep two files of `token_size`.
+        needed = (2 * max(size, token_size) if icpc else 3 * size) + (64 << 20)
         free = shutil.disk_usage(directory).free
         if free < needed:
             sys.exit("bench: %s needs %s free, has %s" % (directory, format_bytes(needed),
@@ -235,98 +407,65 @@ def main():
         limit = os.path.join(directory, "limit_reader")
         source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "limit_reader.cc")
         subprocess.run([arguments.compiler, "-O2", "-o", limit, source], check=True)
-        input_file = os.path.join(directory, "input")
-        with open(input_file, "wb") as f:
-            f.write(b"1\n")
-
         devnull = os.open(os.devnull, os.O_WRONLY)
-        runner = Runner(devnull, time_program)
-        rows = {}
-        small_peaks = {}
-        print("bench: %s per file, %d runs, in %s" % (format_bytes(size), arguments.runs, directory),
-              file=sys.stderr)
-        # One call first, so that the program's own pages are in the page cache before
-        # any memory is measured (the first run after linking maps fewer of them).
-        tiny_output = os.path.join(directory, "w5.output")
-        tiny_answer = os.path.join(directory, "w5.answer")
-        for path in (tiny_output, tiny_answer):
-            with open(path, "wb") as f:
-                f.write(TINY)
-        confirm_verdict(check, input_file, tiny_output, tiny_answer, 0, "ok  \r\n")
-        for key, description, make in LARGE_WORKLOADS:
-            # Resident memory at 10 MiB, to show that nothing grows with the file.
-            output, answer, exit_code, console = make(directory, min(SMALL_SIZE, size))
-            small_peaks[key] = runner.peak_memory([check, input_file, output, answer])
-            for path in (output, answer):
-                os.remove(path)
-
-            output, answer, exit_code, console = make(directory, size)
-            confirm_verdict(check, input_file, output, answer, exit_code, console)
-            volume = os.path.getsize(output) + os.path.getsize(answer)
-            print("bench: %s (%s)" % (key, format_bytes(volume)), file=sys.stderr)
-            rows[key] = (description, volume, measure(runner, {
-                "check": [check, input_file, output, answer],
-                "cmp": [cmp_program, "--", output, answer],
-                "limit": [limit, output, answer],
-            }, arguments.runs, 1))
-            for path in (output, answer):
-                os.remove(path)
-
-        print("bench: W5 (%d calls a run)" % arguments.calls, file=sys.stderr)
-        rows["W5"] = ("accepted, three-byte files, per call", 2 * len(TINY), measure(runner, {
-            "check": [check, input_file, tiny_output, tiny_answer],
-            "cmp": [cmp_program, "--", tiny_output, tiny_answer],
-            "limit": [limit, tiny_output, tiny_answer],
-        }, arguments.runs, arguments.calls))
-        small_peaks["W5"] = rows["W5"][2]["check"][1]
+        bench = Bench(arguments, directory, Runner(devnull, time_program), cmp_program, limit)
+        print("bench: %s set, %s per file%s, %d runs, in %s" % (
+            arguments.set, format_bytes(size),
+            " (long tokens %s)" % format_bytes(token_size) if icpc else "",
+            arguments.runs, directory), file=sys.stderr)
+        if icpc:
+            rows, small_peaks = run_icpc(bench, program, size, token_size)
+        else:
+            rows, small_peaks = run_classic(bench, program, size)
         os.close(devnull)
     finally:
         shutil.rmtree(directory, ignore_errors=True)
 
-    print_table(rows, small_peaks, size, arguments)
+    if icpc:
+        files = ("%s per file for T1-T3 and T7 (T3: %d floats), long tokens of %s in T4 and T6, "
+                 "T5: 3 bytes" % (format_bytes(size), token_workloads.float_count(size),
+                                  format_bytes(token_size)))
+        print_table(rows, small_peaks, ICPC_TARGETS, "check-icpc", "T5", files, arguments)
+    else:
+        files = "%s per file (W5: %d bytes)" % (format_bytes(size), len(TINY))
+        print_table(rows, small_peaks, CLASSIC_TARGETS, "check", "W5", files, arguments)
 
 
-def print_table(rows, small_peaks, size, arguments):
-    targets = {
-        "W1": (1.3, 0.5), "W4": (1.3, 0.5),
-        "W2": (2.0, None), "W3": (2.0, None), "W6": (2.0, None),
-        "W5": (None, 1.0),
-    }
+def print_table(rows, small_peaks, targets, name, per_call, files, arguments):
     print("Machine: %s" % machine_line())
     print("Date: %s" % datetime.datetime.now(datetime.timezone.utc).strftime("%Y-%m-%d %H:%M UTC"))
-    print("Files: %s per file (W5: %d bytes), median of %d runs after a warm-up; W5 times one "
-          "call, from %d calls a run" % (format_bytes(size), len(TINY), arguments.runs,
-                                         arguments.calls))
+    print("Files: %s; %d rounds after a warm-up, ratios the median of the rounds' ratios; "
+          "%s times one call, from %d calls a run" % (files, arguments.runs, per_call,
+                                                     arguments.calls))
     print()
-    print("| workload | output + answer | check | throughput | peak memory (at 10 MiB) "
-          "| cmp | check / cmp | limit reader | check / limit | targets |")
+    print("| workload | output + answer | %s | throughput | peak memory (at 10 MiB) "
+          "| cmp | %s / cmp | limit reader | %s / limit | targets |" % (name, name, name))
     print("|---|---|---|---|---|---|---|---|---|---|")
     failures = []
-    for key in ("W1", "W2", "W3", "W4", "W5", "W6"):
+    for key in sorted(rows):
         description, volume, results = rows[key]
-        check_time, check_peak = results["check"]
-        cmp_time = results["cmp"][0]
-        limit_time = results["limit"][0]
-        to_cmp = check_time / cmp_time
-        to_limit = check_time / limit_time
+        ours = results["check"]
+        to_cmp = ours.ratios["cmp"]
+        to_limit = ours.ratios["limit"]
         limit_target, cmp_target = targets[key]
         verdicts = []
         if limit_target is not None:
             verdicts.append("limit <= %.1f %s" % (limit_target, "met" if to_limit <= limit_target else "MISSED"))
         if cmp_target is not None:
             verdicts.append("cmp <= %.1f %s" % (cmp_target, "met" if to_cmp <= cmp_target else "MISSED"))
-        memory_met = check_peak <= 1024 and small_peaks[key] <= 1024
+        memory_met = ours.peak <= 1024 and small_peaks[key] <= 1024
         verdicts.append("memory %s" % ("met" if memory_met else "MISSED"))
         failures += [key for verdict in verdicts if "MISSED" in verdict]
-        throughput = "%.2f GiB/s" % (volume / check_time / (1 << 30)) if key != "W5" else "-"
+        throughput = "%.2f GiB/s" % (volume / ours.seconds / (1 << 30)) if key != per_call else "-"
         print("| %s %s | %s | %s | %s | %d KiB (%d KiB) | %s | %.2f | %s | %.2f | %s |" % (
-            key, description, format_bytes(volume), format_seconds(check_time), throughput,
-            check_peak, small_peaks[key], format_seconds(cmp_time), to_cmp,
-            format_seconds(limit_time), to_limit, ", ".join(verdicts)))
+            key, description, format_bytes(volume), format_seconds(ours.seconds), throughput,
+            ours.peak, small_peaks[key], format_seconds(results["cmp"].seconds), to_cmp,
+            format_seconds(results["limit"].seconds), to_limit, ", ".join(verdicts)))
     print()
+    scale = [key for key in ("W1", "W4", "T1", "T4") if key in rows]
     print("For scale, the limit reader's time over cmp's: %s." % ", ".join(
-        "%.2f on %s" % (rows[key][2]["limit"][0] / rows[key][2]["cmp"][0], key)
-        for key in ("W1", "W4")))
+        "%.2f on %s" % (rows[key][2]["limit"].seconds / rows[key][2]["cmp"].seconds, key)
+        for key in scale))
     if failures:
         print("Targets missed in: %s" % ", ".join(sorted(set(failures))))
     else:

@@ -1,21 +1,60 @@
 // Byte blocks: tests over 64 bytes at a time, for the bulk operations on a stream's
 // buffer. SSE2 (always there on x86-64) does the work; other machines get the same
-// answers from plain loops.
+// answers from plain loops. On x86-64, `avx2::` holds the same kind of tests 32 bytes
+// at a time, for steps that are compiled for AVX2 and chosen at run time.
 //
 // performance-critical; please benchmark (`make bench`). Scanning a block at a time
 // in place of a character at a time took an accepted 1 GiB comparison from 9.4 s to
 // about 0.3 s, which is then mostly the reading itself.
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace check {
+
+/// A set of bytes below 128 whose low four bits all differ (the blanks, or any other
+/// set of up to 16 such bytes), as the 16-byte table that a byte shuffle looks its
+/// members up in: entry n is the member whose low four bits are n, or 0x80, which no
+/// byte equals after the lookup, where there is none. A byte from 128 up looks up zero,
+/// which it is not.
+struct LowBitsTable {
+  std::array<std::uint8_t, 16> entries{};
+  bool usable = true;  // false when a member is from 128 up or shares its low bits
+};
+
+/// The table of the bytes in `members`; check `usable` (a static_assert where it is
+/// made).
+constexpr LowBitsTable makeLowBitsTable(std::string_view members) {
+  LowBitsTable table;
+  table.entries.fill(0x80);
+  for (const char member : members) {
+    const auto byte = static_cast<std::uint8_t>(member);
+    std::uint8_t& entry = table.entries[byte & 15];
+    if (byte >= 0x80 || entry != 0x80) table.usable = false;
+    entry = byte;
+  }
+  return table;
+}
+
+/// The blanks (tab, line feed, carriage return, space) as a lookup table.
+inline constexpr LowBitsTable blankLowBits = makeLowBitsTable("\t\n\r ");
+static_assert(blankLowBits.usable);
+
+/// The six bytes that separate tokens (space, form feed, line feed, carriage return,
+/// tab, vertical tab) as a lookup table.
+inline constexpr LowBitsTable tokenWhitespaceLowBits = makeLowBitsTable(" \f\n\r\t\v");
+static_assert(tokenWhitespaceLowBits.usable);
 
 /// The bytes that the block tests take at once.
 inline constexpr std::size_t blockSize = 64;
@@ -23,6 +62,16 @@ inline constexpr std::size_t blockSize = 64;
 /// How far past the bytes it is asked about `commonPrefix` may read: a buffer that
 /// it scans needs this much room after its last byte.
 inline constexpr std::size_t blockReadSlack = 16;
+
+/// `byte` with an ASCII capital letter made small; every other byte as it is.
+constexpr char foldCase(char byte) {
+  return byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte + ('a' - 'A')) : byte;
+}
+
+/// Whether `byte` is one of the six bytes that separate tokens.
+constexpr bool isTokenWhitespace(char byte) {
+  return byte == ' ' || (byte >= '\t' && byte <= '\r');
+}
 
 #if defined(__SSE2__)
 
@@ -53,6 +102,11 @@ inline std::uint64_t blankMask(const char* block) {
     mask |= blocks::mask16(blocks::blanks16(blocks::load(block + i))) << i;
   }
   return mask;
+}
+
+/// Bit i (0 to 15) is set when `bytes[i]` is `byte`.
+inline std::uint64_t byteMask16(const char* bytes, char byte) {
+  return blocks::mask16(_mm_cmpeq_epi8(blocks::load(bytes), _mm_set1_epi8(byte)));
 }
 
 /// Bit i is set when `block[i]` is `byte`.
@@ -94,6 +148,55 @@ inline std::size_t commonPrefix(const char* a, const char* b, std::size_t count)
   }
 }
 
+/// Bit i (0 to 15) is set when `bytes[i]` is one of the six bytes that separate
+/// tokens: space, form feed, line feed, carriage return, tab and vertical tab.
+inline std::uint64_t whitespaceMask16(const char* bytes) {
+  // Tab to carriage return (9 to 13) move to the bottom of the signed range.
+  const __m128i shift = _mm_set1_epi8(static_cast<char>(0x80 - '\t'));
+  const __m128i lastControl = _mm_set1_epi8(static_cast<char>(0x80 + ('\r' - '\t') + 1));
+  const __m128i loaded = blocks::load(bytes);
+  const __m128i controls = _mm_cmplt_epi8(_mm_add_epi8(loaded, shift), lastControl);
+  return blocks::mask16(_mm_or_si128(controls, _mm_cmpeq_epi8(loaded, _mm_set1_epi8(' '))));
+}
+
+/// Bit i is set when `block[i]` is one of the six bytes that separate tokens.
+inline std::uint64_t whitespaceMask(const char* block) {
+  std::uint64_t mask = 0;
+  for (std::size_t i = 0; i < blockSize; i += 16) mask |= whitespaceMask16(block + i) << i;
+  return mask;
+}
+
+/// How many of the first `count` bytes (1 to 64) of `a` and `b` agree before the
+/// first difference, an ASCII capital letter agreeing with its small letter. Reads up
+/// to `blockReadSlack` bytes past `count` on either side.
+inline std::size_t foldedCommonPrefix(const char* a, const char* b, std::size_t count) {
+  const __m128i shift = _mm_set1_epi8(static_cast<char>(0x80 - 'A'));
+  const __m128i lastCapital = _mm_set1_epi8(static_cast<char>(0x80 + 26));
+  const __m128i caseBit = _mm_set1_epi8(0x20);
+  const auto fold = [&](__m128i bytes) {
+    const __m128i capitals = _mm_cmplt_epi8(_mm_add_epi8(bytes, shift), lastCapital);
+    return _mm_or_si128(bytes, _mm_and_si128(capitals, caseBit));
+  };
+  for (std::size_t i = 0;; i += 16) {
+    const __m128i same = _mm_cmpeq_epi8(fold(blocks::load(a + i)), fold(blocks::load(b + i)));
+    const std::uint64_t differ = ~blocks::mask16(same) & 0xFFFF;
+    if (count - i <= 16) {
+      const std::uint64_t counted = differ & ((std::uint64_t{1} << (count - i)) - 1);
+      return counted != 0 ? i + static_cast<std::size_t>(std::countr_zero(counted)) : count;
+    }
+    if (differ != 0) return i + static_cast<std::size_t>(std::countr_zero(differ));
+  }
+}
+
+/// Bit i is set when `a[i]` equals `b[i]`, over one block.
+inline std::uint64_t equalMask(const char* a, const char* b) {
+  std::uint64_t mask = 0;
+  for (std::size_t i = 0; i < blockSize; i += 16) {
+    mask |= blocks::mask16(_mm_cmpeq_epi8(blocks::load(a + i), blocks::load(b + i))) << i;
+  }
+  return mask;
+}
+
 #else
 
 /// Bit i is set when `block[i]` is a blank (tab, line feed, carriage return, space).
@@ -104,6 +207,13 @@ inline std::uint64_t blankMask(const char* block) {
     const bool blank = byte == '\t' || byte == '\n' || byte == '\r' || byte == ' ';
     mask |= static_cast<std::uint64_t>(blank) << i;
   }
+  return mask;
+}
+
+/// Bit i (0 to 15) is set when `bytes[i]` is `byte`.
+inline std::uint64_t byteMask16(const char* bytes, char byte) {
+  std::uint64_t mask = 0;
+  for (std::size_t i = 0; i < 16; ++i) mask |= static_cast<std::uint64_t>(bytes[i] == byte) << i;
   return mask;
 }
 
@@ -132,6 +242,95 @@ inline std::size_t commonPrefix(const char* a, const char* b, std::size_t count)
   while (equal < count && a[equal] == b[equal]) ++equal;
   return equal;
 }
+
+/// Bit i (0 to 15) is set when `bytes[i]` is one of the six bytes that separate
+/// tokens: space, form feed, line feed, carriage return, tab and vertical tab.
+inline std::uint64_t whitespaceMask16(const char* bytes) {
+  std::uint64_t mask = 0;
+  for (std::size_t i = 0; i < 16; ++i) {
+    mask |= static_cast<std::uint64_t>(isTokenWhitespace(bytes[i])) << i;
+  }
+  return mask;
+}
+
+/// Bit i is set when `block[i]` is one of the six bytes that separate tokens.
+inline std::uint64_t whitespaceMask(const char* block) {
+  std::uint64_t mask = 0;
+  for (std::size_t i = 0; i < blockSize; i += 16) mask |= whitespaceMask16(block + i) << i;
+  return mask;
+}
+
+/// How many of the first `count` bytes (1 to 64) of `a` and `b` agree before the
+/// first difference, an ASCII capital letter agreeing with its small letter.
+inline std::size_t foldedCommonPrefix(const char* a, const char* b, std::size_t count) {
+  std::size_t equal = 0;
+  while (equal < count && foldCase(a[equal]) == foldCase(b[equal])) ++equal;
+  return equal;
+}
+
+/// Bit i is set when `a[i]` equals `b[i]`, over one block.
+inline std::uint64_t equalMask(const char* a, const char* b) {
+  std::uint64_t mask = 0;
+  for (std::size_t i = 0; i < blockSize; ++i) mask |= static_cast<std::uint64_t>(a[i] == b[i]) << i;
+  return mask;
+}
+
+#endif
+
+#if defined(__x86_64__)
+
+/// Block tests with AVX2. Every function here may only run where the processor has
+/// AVX2 (`avx2::supported()`), and is called from code compiled for it, in a function
+/// marked `[[gnu::target("avx2")]]` as these are.
+namespace avx2 {
+
+/// Whether this processor runs AVX2.
+inline bool supported() {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") != 0;
+}
+
+[[gnu::target("avx2")]] inline __m256i load(const char* bytes) {
+  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes));
+}
+
+/// Bit i is set when lane i is all ones.
+[[gnu::target("avx2")]] inline std::uint32_t mask(__m256i lanes) {
+  return static_cast<std::uint32_t>(_mm256_movemask_epi8(lanes));
+}
+
+/// `table` in both 16-byte halves, as `members` takes it.
+[[gnu::target("avx2")]] inline __m256i lookupLanes(const LowBitsTable& table) {
+  return _mm256_broadcastsi128_si256(
+      _mm_loadu_si128(reinterpret_cast<const __m128i*>(table.entries.data())));
+}
+
+/// All ones in the lanes of `bytes` that belong to the set `table` (from lookupLanes).
+[[gnu::target("avx2")]] inline __m256i members(__m256i bytes, __m256i table) {
+  return _mm256_cmpeq_epi8(_mm256_shuffle_epi8(table, bytes), bytes);
+}
+
+/// Bit i is set when `block[i]` belongs to the set `table` (from lookupLanes), for
+/// the 64 bytes at `block`.
+[[gnu::target("avx2")]] inline std::uint64_t memberMask(const char* block, __m256i table) {
+  return mask(members(load(block), table)) | std::uint64_t{mask(members(load(block + 32), table))}
+                                                 << 32;
+}
+
+/// Bit i is set when `block[i]` is `byte`, for the 64 bytes at `block`.
+[[gnu::target("avx2")]] inline std::uint64_t byteMask(const char* block, char byte) {
+  const __m256i wanted = _mm256_set1_epi8(byte);
+  return mask(_mm256_cmpeq_epi8(load(block), wanted)) |
+         std::uint64_t{mask(_mm256_cmpeq_epi8(load(block + 32), wanted))} << 32;
+}
+
+/// Bit i is set when `a[i]` equals `b[i]`, for the 64 bytes at each.
+[[gnu::target("avx2")]] inline std::uint64_t equalMask(const char* a, const char* b) {
+  return mask(_mm256_cmpeq_epi8(load(a), load(b))) |
+         std::uint64_t{mask(_mm256_cmpeq_epi8(load(a + 32), load(b + 32)))} << 32;
+}
+
+}  // namespace avx2
 
 #endif
 

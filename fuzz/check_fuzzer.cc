@@ -32,7 +32,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
-#include <sanitizer/common_interface_defs.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <termios.h>
@@ -45,7 +44,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <set>
 #include <string>
 #include <string_view>
@@ -55,16 +53,23 @@
 #include "framework/run_check.h"
 #include "framework/texts.h"
 #include "fuzz/check_model.h"
+#include "fuzz/fuzz_harness.h"
 #include "tests/support/exit_hook.h"
 #include "tests/support/reset_check.h"
+#include "tests/support/test_files.h"
 
 namespace {
 
-std::string scratch;        // the directory every check's files live in
-int reportDescriptor = -1;  // the real standard error, for this target's own messages
-int outputCapture = -1;     // a memory file on standard output during a check
-int errorCapture = -1;      // a memory file on standard error during a check
-int terminalMaster = -1;    // the pseudo-terminal on standard error during a check
+using check::fuzz::lowestFreeDescriptor;
+using check::fuzz::readWhole;
+using check::fuzz::require;
+using check::fuzz::writeWhole;
+using check::testing::readDescriptor;
+
+std::string scratch;      // the directory every check's files live in
+int outputCapture = -1;   // a memory file on standard output during a check
+int errorCapture = -1;    // a memory file on standard error during a check
+int terminalMaster = -1;  // the pseudo-terminal on standard error during a check
 int terminalSlave = -1;
 int savedOutput = -1;
 int savedError = -1;
@@ -78,42 +83,9 @@ int checkExitCode = -1;
   std::longjmp(checkEnded, 1);
 }
 
-void removeScratch() {
-  std::error_code ignored;
-  std::filesystem::remove_all(scratch, ignored);
-}
-
-[[noreturn]] void fail(std::string_view what, std::string_view detail = {}) {
-  std::string message = "check_fuzzer: " + std::string(what);
-  if (!detail.empty()) {
-    message += ": \"";
-    for (const char byte : detail) {
-      const auto value = static_cast<unsigned char>(byte);
-      if (value >= 0x20 && value < 0x7F && byte != '\\' && byte != '"') {
-        message += byte;
-      } else {
-        char escaped[8];
-        std::snprintf(escaped, sizeof escaped, "\\x%02x", value);
-        message += escaped;
-      }
-    }
-    message += '"';
-  }
-  message += '\n';
-  (void)!write(reportDescriptor, message.data(), message.size());
-  // The input that failed is saved by the fuzzer and rebuilds every file.
-  removeScratch();
-  std::abort();
-}
-
-void require(bool condition, std::string_view what, std::string_view detail = {}) {
-  if (!condition) fail(what, detail);
-}
-
 void setUp() {
-  reportDescriptor = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 10);
-  // Sanitizer reports must reach the real standard error even while a check has it.
-  __sanitizer_set_report_fd(reinterpret_cast<void*>(static_cast<std::intptr_t>(reportDescriptor)));
+  check::fuzz::setUpHarness("check_fuzzer");
+  scratch = check::fuzz::scratchDirectory();
   savedOutput = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 10);
   savedError = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 10);
   // Standard input may be closed when the fuzzer starts; the ICPC checks need one to
@@ -133,12 +105,6 @@ void setUp() {
   cfmakeraw(&mode);  // bytes pass unchanged: no line-end translation, no echo
   tcsetattr(terminalSlave, TCSANOW, &mode);
 
-  const char* temporary = std::getenv("TMPDIR");
-  std::string pattern =
-      std::string(temporary != nullptr ? temporary : "/tmp") + "/check-fuzz-XXXXXX";
-  require(mkdtemp(pattern.data()) != nullptr, "cannot make a scratch directory");
-  scratch = pattern;
-  std::atexit(removeScratch);
   check::testing::setExitHook(leaveCheck);
 }
 
@@ -198,39 +164,6 @@ Shape parse(const std::uint8_t* data, std::size_t size) {
   return shape;
 }
 
-void writeWhole(const std::string& path, std::string_view bytes) {
-  const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  require(descriptor >= 0, "cannot write a fixture", path);
-  while (!bytes.empty()) {
-    const ssize_t count = write(descriptor, bytes.data(), bytes.size());
-    require(count > 0, "cannot write a fixture", path);
-    bytes.remove_prefix(static_cast<std::size_t>(count));
-  }
-  close(descriptor);
-}
-
-// Everything in a descriptor from its start.
-std::string readFromStart(int descriptor) {
-  std::string bytes;
-  char buffer[65536];
-  ssize_t count;
-  off_t offset = 0;
-  while ((count = pread(descriptor, buffer, sizeof buffer, offset)) > 0) {
-    bytes.append(buffer, static_cast<std::size_t>(count));
-    offset += count;
-  }
-  return bytes;
-}
-
-// The whole of a file, or false when it cannot be opened.
-bool readWhole(const std::string& path, std::string& bytes) {
-  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (descriptor < 0) return false;
-  bytes = readFromStart(descriptor);
-  close(descriptor);
-  return true;
-}
-
 // What the terminal received: everything up to the NUL written after the check,
 // which the checker itself can never send.
 //
@@ -271,12 +204,6 @@ std::set<std::string> scratchEntries() {
   }
   closedir(directory);
   return names;
-}
-
-int lowestFreeDescriptor() {
-  const int probe = fcntl(STDIN_FILENO, F_DUPFD, 0);
-  close(probe);
-  return probe;
 }
 
 // The verdicts as the console shows them, with their exit codes.
@@ -485,8 +412,8 @@ void fuzzIcpc(const Shape& shape) {
 
   require(exitCode >= 0, "the check ended without its exit code");
   require(lowestFreeDescriptor() == freeBefore, "a descriptor was left open");
-  require(readFromStart(outputCapture).empty(), "standard output was written");
-  const std::string console = shape.terminal ? readTerminal() : readFromStart(errorCapture);
+  require(readDescriptor(outputCapture).empty(), "standard output was written");
+  const std::string console = shape.terminal ? readTerminal() : readDescriptor(errorCapture);
   requireSoundOutcome(exitCode, console, shape.terminal, nullptr, true);
 
   check::fuzz::CheckSetup setup;
@@ -641,8 +568,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // What it left behind.
   require(exitCode >= 0, "the check ended without its exit code");
   require(lowestFreeDescriptor() == freeBefore, "a descriptor was left open");
-  require(readFromStart(outputCapture).empty(), "standard output was written");
-  const std::string console = shape.terminal ? readTerminal() : readFromStart(errorCapture);
+  require(readDescriptor(outputCapture).empty(), "standard output was written");
+  const std::string console = shape.terminal ? readTerminal() : readDescriptor(errorCapture);
 
   const bool resultNamed = shape.parameters == 4 && !shape.noArguments && !fourth.empty();
   const bool resultInScratch = resultNamed && shape.result == ResultInScratch;

@@ -1,0 +1,162 @@
+// Times reading and comparing float tokens the way a tolerance check does, against a
+// loop that only converts both tokens with strtod and compares the doubles, in the
+// same run. The pairs: answers of 10 significant digits, outputs of 6 to 17
+// significant digits (some in exponent form) close to them, tolerance 1e-6 both
+// absolute and relative.
+//
+// Usage: decimal_bench [pairs]   (10^7 unless given)
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tokens/decimal.h"
+#include "tokens/float_token.h"
+#include "tokens/tolerance.h"
+
+namespace {
+
+struct Pairs {
+  std::string bytes;                   // every token, back to back
+  std::vector<std::uint32_t> offsets;  // output, answer, output, answer, ...; then the end
+
+  std::string_view token(std::size_t i) const {
+    return std::string_view(bytes).substr(offsets[i], offsets[i + 1] - offsets[i]);
+  }
+};
+
+// `fewest` to `fewest + spread - 1` significant digits in the outputs.
+Pairs makePairs(std::size_t count, int fewest, int spread) {
+  Pairs pairs;
+  std::mt19937_64 random(7);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  char text[64];
+  for (std::size_t i = 0; i < count; ++i) {
+    const double magnitude = std::pow(10.0, unit(random) * 12.0 - 6.0);
+    const double answer = (random() % 8 == 0 ? -1 : 1) * magnitude;
+    // Mostly within the tolerance, a few percent outside.
+    const double error = (unit(random) - 0.5) * 2.2e-6 * (random() % 2 ? 1.0 : magnitude);
+    const double output = answer + error;
+    const int digits = fewest + static_cast<int>(random() % static_cast<unsigned>(spread));
+    std::snprintf(text, sizeof text, "%.10g", answer);
+    const std::string answerText = text;
+    if (random() % 4 == 0) {
+      std::snprintf(text, sizeof text, "%.*e", digits - 1, output);
+    } else {
+      std::snprintf(text, sizeof text, "%.*g", digits, output);
+    }
+    pairs.offsets.push_back(static_cast<std::uint32_t>(pairs.bytes.size()));
+    pairs.bytes += text;
+    pairs.offsets.push_back(static_cast<std::uint32_t>(pairs.bytes.size()));
+    pairs.bytes += answerText;
+  }
+  pairs.offsets.push_back(static_cast<std::uint32_t>(pairs.bytes.size()));
+  return pairs;
+}
+
+double seconds(std::chrono::steady_clock::time_point since) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+// Exact decimal reading and comparison, each token in one call.
+std::size_t runDecimal(const Pairs& pairs, const check::Tolerance& tolerance) {
+  std::size_t accepted = 0;
+  const std::size_t count = (pairs.offsets.size() - 1) / 2;
+  for (std::size_t i = 0; i < count; ++i) {
+    check::Decimal output;
+    check::Decimal answer;
+    if (check::parseFloat(pairs.token(2 * i), output) != check::FloatStatus::number) continue;
+    if (check::parseFloat(pairs.token(2 * i + 1), answer) != check::FloatStatus::number) continue;
+    if (check::withinTolerance(output, answer, tolerance)) ++accepted;
+  }
+  return accepted;
+}
+
+// The same through the streaming reader, each token fed as one piece.
+std::size_t runStreaming(const Pairs& pairs, const check::Tolerance& tolerance) {
+  std::size_t accepted = 0;
+  const std::size_t count = (pairs.offsets.size() - 1) / 2;
+  check::FloatToken reader;
+  for (std::size_t i = 0; i < count; ++i) {
+    check::Decimal output;
+    check::Decimal answer;
+    reader.start();
+    reader.feed(pairs.token(2 * i));
+    if (reader.finish(output) != check::FloatStatus::number) continue;
+    reader.start();
+    reader.feed(pairs.token(2 * i + 1));
+    if (reader.finish(answer) != check::FloatStatus::number) continue;
+    if (check::withinTolerance(output, answer, tolerance)) ++accepted;
+  }
+  return accepted;
+}
+
+// The reference: strtod on both (tokens copied out to be NUL-terminated, as a reader
+// of buffers would have to), then the double comparison.
+std::size_t runStrtod(const Pairs& pairs) {
+  std::size_t accepted = 0;
+  const std::size_t count = (pairs.offsets.size() - 1) / 2;
+  char text[64];
+  const auto convert = [&](std::string_view token) {
+    token.copy(text, sizeof text - 1);
+    text[token.size()] = '\0';
+    return std::strtod(text, nullptr);
+  };
+  for (std::size_t i = 0; i < count; ++i) {
+    const double output = convert(pairs.token(2 * i));
+    const double answer = convert(pairs.token(2 * i + 1));
+    const double difference = std::fabs(output - answer);
+    if (difference <= 1e-6 || difference <= 1e-6 * std::fabs(answer)) ++accepted;
+  }
+  return accepted;
+}
+
+// Times the three loops on the pairs, best of five rounds each, taking turns so that
+// all meet the same machine, and prints the figures.
+void measure(const char* title, const Pairs& pairs, const check::Tolerance& tolerance) {
+  double bestDecimal = 1e9, bestStreaming = 1e9, bestStrtod = 1e9;
+  std::size_t acceptedDecimal = 0, acceptedStreaming = 0, acceptedStrtod = 0;
+  for (int round = 0; round < 5; ++round) {
+    auto start = std::chrono::steady_clock::now();
+    acceptedDecimal = runDecimal(pairs, tolerance);
+    bestDecimal = std::min(bestDecimal, seconds(start));
+    start = std::chrono::steady_clock::now();
+    acceptedStreaming = runStreaming(pairs, tolerance);
+    bestStreaming = std::min(bestStreaming, seconds(start));
+    start = std::chrono::steady_clock::now();
+    acceptedStrtod = runStrtod(pairs);
+    bestStrtod = std::min(bestStrtod, seconds(start));
+  }
+  const auto count = static_cast<double>((pairs.offsets.size() - 1) / 2);
+  std::printf("%s: %.0f pairs, %.1f bytes a pair\n", title, count,
+              static_cast<double>(pairs.bytes.size()) / count);
+  std::printf("  exact, one call a token: %8.1f ms  %6.1f ns a pair  accepted %zu\n",
+              bestDecimal * 1e3, bestDecimal / count * 1e9, acceptedDecimal);
+  std::printf("  exact, streaming reader: %8.1f ms  %6.1f ns a pair  accepted %zu\n",
+              bestStreaming * 1e3, bestStreaming / count * 1e9, acceptedStreaming);
+  std::printf("  strtod and doubles:      %8.1f ms  %6.1f ns a pair  accepted %zu\n",
+              bestStrtod * 1e3, bestStrtod / count * 1e9, acceptedStrtod);
+  std::printf("  ratio exact / strtod: one call %.2f, streaming %.2f\n", bestDecimal / bestStrtod,
+              bestStreaming / bestStrtod);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::size_t count = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 10000000;
+  check::Tolerance tolerance;
+  tolerance.hasAbsolute = tolerance.hasRelative = true;
+  if (check::parseFloat("1e-6", tolerance.absolute) != check::FloatStatus::number) return 1;
+  tolerance.relative = tolerance.absolute;
+  measure("outputs of 6-17 digits", makePairs(count, 6, 12), tolerance);
+  // Longer than 19 digits (the wider integers) and than 38 (digit by digit), a tenth as
+  // many pairs.
+  measure("outputs of 20-25 digits", makePairs(count / 10, 20, 6), tolerance);
+  measure("outputs of 40-45 digits", makePairs(count / 10, 40, 6), tolerance);
+  return 0;
+}

@@ -1,0 +1,100 @@
+#include "fuzz/fuzz_harness.h"
+
+#include <fcntl.h>
+#include <sanitizer/common_interface_defs.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "tests/support/test_files.h"
+
+namespace check::fuzz {
+namespace {
+
+std::string targetName;
+std::string scratch;
+int report = -1;
+
+void removeScratch() {
+  std::error_code ignored;
+  std::filesystem::remove_all(scratch, ignored);
+}
+
+}  // namespace
+
+void setUpHarness(std::string_view target) {
+  targetName = target;
+  report = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 10);
+  // Sanitizer reports must reach the real standard error even while a check has it.
+  __sanitizer_set_report_fd(reinterpret_cast<void*>(static_cast<std::intptr_t>(report)));
+  const char* temporary = std::getenv("TMPDIR");
+  std::string pattern = std::string(temporary != nullptr ? temporary : "/tmp") + "/" +
+                        std::string(target) + "-XXXXXX";
+  require(mkdtemp(pattern.data()) != nullptr, "cannot make a scratch directory");
+  scratch = pattern;
+  std::atexit(removeScratch);
+}
+
+const std::string& scratchDirectory() { return scratch; }
+
+int reportDescriptor() { return report; }
+
+std::string escaped(std::string_view bytes) {
+  std::string text;
+  for (const char byte : bytes) {
+    const auto value = static_cast<unsigned char>(byte);
+    if (value >= 0x20 && value < 0x7F && byte != '\\' && byte != '"') {
+      text += byte;
+    } else {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\x%02x", value);
+      text += escape;
+    }
+  }
+  return text;
+}
+
+void fail(std::string_view what, std::string_view detail) {
+  std::string message = targetName + ": " + std::string(what);
+  if (!detail.empty()) message += ": \"" + escaped(detail) + '"';
+  message += '\n';
+  (void)!write(report, message.data(), message.size());
+  // The input that failed is saved by the fuzzer and rebuilds every file.
+  removeScratch();
+  std::abort();
+}
+
+void require(bool condition, std::string_view what, std::string_view detail) {
+  if (!condition) fail(what, detail);
+}
+
+void writeWhole(const std::string& path, std::string_view bytes) {
+  const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  require(descriptor >= 0, "cannot write a fixture", path);
+  while (!bytes.empty()) {
+    const ssize_t count = write(descriptor, bytes.data(), bytes.size());
+    require(count > 0, "cannot write a fixture", path);
+    bytes.remove_prefix(static_cast<std::size_t>(count));
+  }
+  close(descriptor);
+}
+
+bool readWhole(const std::string& path, std::string& bytes) {
+  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return false;
+  bytes = testing::readDescriptor(descriptor);
+  close(descriptor);
+  return true;
+}
+
+int lowestFreeDescriptor() {
+  const int probe = fcntl(STDIN_FILENO, F_DUPFD, 0);
+  close(probe);
+  return probe;
+}
+
+}  // namespace check::fuzz

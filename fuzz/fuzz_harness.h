@@ -1,0 +1,40 @@
+// What the fuzz targets share: a scratch directory for each check's files, their own
+// messages on the real standard error, and whole-file reads and writes.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace check::fuzz {
+
+/// Keeps the real standard error for the target's messages and sanitizer reports and
+/// makes a scratch directory, removed at exit and when an assertion fails. `target`
+/// names the messages. Call once, before any check.
+void setUpHarness(std::string_view target);
+
+/// The scratch directory made by setUpHarness.
+const std::string& scratchDirectory();
+
+/// The target's real standard error.
+int reportDescriptor();
+
+/// Writes `what` (and `detail`, escaped) to the real standard error and aborts, so
+/// that the fuzzer keeps the input.
+[[noreturn]] void fail(std::string_view what, std::string_view detail = {});
+
+/// fail(what, detail) unless `condition` holds.
+void require(bool condition, std::string_view what, std::string_view detail = {});
+
+/// `bytes` with every byte outside printable ASCII, a backslash and a quote as \xHH.
+std::string escaped(std::string_view bytes);
+
+/// Writes `bytes` to `path`, replacing what was there; fails the target when it cannot.
+void writeWhole(const std::string& path, std::string_view bytes);
+
+/// The whole of `path` in `bytes`, or false when it cannot be opened.
+bool readWhole(const std::string& path, std::string& bytes);
+
+/// The descriptor that the next open would return.
+int lowestFreeDescriptor();
+
+}  // namespace check::fuzz

@@ -1,0 +1,106 @@
+#include "tokens/token_messages.h"
+
+#include <cstdint>
+#include <string_view>
+
+#include "framework/finish_check.h"
+#include "text/byte_string.h"
+#include "tokens/decimal_text.h"
+
+namespace check {
+namespace {
+
+void appendNumber(ByteString& text, std::uint64_t value) {
+  char digits[20];
+  int count = 0;
+  do {
+    digits[count++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value != 0);
+  while (count > 0) text.append(digits[--count]);
+}
+
+// "token N, output line L: expected "
+ByteString tokenAt(const ScanPosition& position) {
+  ByteString text("token ");
+  appendNumber(text, position.tokens);
+  text.append(", output line ");
+  appendNumber(text, position.line);
+  text.append(": expected ");
+  return text;
+}
+
+ByteString expectedNumber(const ScanPosition& position, const Excerpt& expected,
+                          const Excerpt& found) {
+  ByteString text = tokenAt(position) + "the number ";
+  appendExcerpt(text, expected);
+  text.append(", found ");
+  appendExcerpt(text, found);
+  return text;
+}
+
+}  // namespace
+
+void reportDifferentTokens(const ScanPosition& position, const Excerpt& expected,
+                           const Excerpt& found) {
+  ByteString text = tokenAt(position);
+  appendExcerpt(text, expected);
+  text.append(", found ");
+  appendExcerpt(text, found);
+  finishCheck(ResultWrongAnswer, text);
+}
+
+void reportMissingToken(const ScanPosition& position, const Excerpt& expected) {
+  ByteString text = tokenAt(position);
+  appendExcerpt(text, expected);
+  finishCheck(ResultWrongAnswer, text + ", found the end of the output");
+}
+
+void reportExtraToken(const ScanPosition& position, const Excerpt& found) {
+  ByteString text = tokenAt(position) + "the end of the output, found ";
+  appendExcerpt(text, found);
+  finishCheck(ResultWrongAnswer, text);
+}
+
+void reportNotANumber(const ScanPosition& position, const Excerpt& expected, const Excerpt& found) {
+  finishCheck(ResultWrongAnswer, expectedNumber(position, expected, found) + ", not a number");
+}
+
+void reportOutsideTolerance(const ScanPosition& position, const Excerpt& expected,
+                            const Excerpt& found, const Decimal& s, const Decimal& a,
+                            const Tolerance& tolerance) {
+  ByteString text = expectedNumber(position, expected, found);
+  text.append(", difference ");
+  text.append(displayDifference(s, a).view());
+  if (tolerance.hasAbsolute) {
+    text.append(", absolute tolerance ");
+    text.append(displayDecimal(tolerance.absolute).view());
+  }
+  if (tolerance.hasRelative) {
+    text.append(", relative tolerance ");
+    text.append(displayDecimal(tolerance.relative).view());
+  }
+  finishCheck(ResultWrongAnswer, text);
+}
+
+void reportDifferentWhitespace(const ScanPosition& position, const Excerpt& expected,
+                               const Excerpt& found) {
+  ByteString text;
+  if (position.tokens == 0) {
+    text.append("leading whitespace");
+  } else {
+    text.append("whitespace after token ");
+    appendNumber(text, position.tokens);
+  }
+  text.append(", output line ");
+  appendNumber(text, position.line);
+  text.append(", column ");
+  appendNumber(text, position.column());
+  text.append(": expected ");
+  appendExcerpt(text, expected);
+  text.append(", found ");
+  appendExcerpt(text, found);
+  finishCheck(ResultWrongAnswer, text);
+}
+
+}  // namespace check
