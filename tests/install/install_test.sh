@@ -48,10 +48,13 @@ fi
 if grep -n 'testing::\|tests/support' "$kit/check_framework.cc"; then
   fail "the one-file source carries a test seam"
 fi
-[ -x "$prefix/bin/check" ] || fail "no program in bin/"
+[ -x "$prefix/bin/check" ] || fail "no check in bin/"
+[ -x "$prefix/bin/check-icpc" ] || fail "no check-icpc in bin/"
 [ -f "$prefix/$libdir/libcheck_framework.a" ] || fail "no static library in $libdir/"
 [ "$(MANPATH=$prefix/share/man man -w check)" = "$prefix/share/man/man1/check.1" ] ||
   fail "man does not find the installed page"
+[ "$(MANPATH=$prefix/share/man man -w check-icpc)" = "$prefix/share/man/man1/check-icpc.1" ] ||
+  fail "man does not find the installed page of check-icpc"
 
 # Builds an outside project against the installed package alone, with this tree's
 # compiler and flags, warnings as errors.
