@@ -1,6 +1,7 @@
-# Installing check as a system tool: the program and its manual page, and the
+# Installing check as a system tool: the programs check and check-icpc and their
+# manual pages, and the
 # framework (public headers, static library, CMake package) that a jury builds a
-# checking body of its own on. `cmake --install` and the Debian package put in
+# checking body of its own on, also as one header and one source for a judge. `cmake --install` and the Debian package put in
 # place exactly these files.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
@@ -38,7 +39,7 @@ set_target_properties(check_framework PROPERTIES
 )
 target_compile_features(check_framework PUBLIC cxx_std_20)
 
-install(TARGETS check RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS check check-icpc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS check_framework EXPORT CheckFrameworkTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
   INCLUDES DESTINATION ${CHECK_INSTALL_INCLUDEDIR}
@@ -65,9 +66,24 @@ install(FILES
   DESTINATION ${CHECK_INSTALL_CMAKEDIR}
 )
 
-# The manual page carries the version from project().
-configure_file(docs/check.1.in ${PROJECT_BINARY_DIR}/check.1 @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/check.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The framework for a problem package's output_validator/ directory, which a judge
+# builds with nothing but a C++ compiler: the generated header and source (see
+# cmake/output_validator.cmake) and the build script that judges run.
+set(CHECK_INSTALL_VALIDATORDIR ${CMAKE_INSTALL_DATADIR}/${CHECK_DEBIAN_PACKAGE_NAME}/output_validator)
+install(FILES ${CHECK_AMALGAMATED_SOURCE} DESTINATION ${CHECK_INSTALL_VALIDATORDIR})
+install(FILES ${CHECK_AMALGAMATED_HEADER} DESTINATION ${CHECK_INSTALL_VALIDATORDIR}/framework)
+install(PROGRAMS cmake/output_validator_build.sh DESTINATION ${CHECK_INSTALL_VALIDATORDIR}
+  RENAME build)
+
+# The manual pages carry the version from project() and the lines that show their
+# Russian texts on a terminal without Cyrillic.
+file(READ docs/transliteration.man CHECK_MAN_TRANSLITERATION)
+string(REGEX REPLACE "\n$" "" CHECK_MAN_TRANSLITERATION "${CHECK_MAN_TRANSLITERATION}")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS docs/transliteration.man)
+foreach(page check check-icpc)
+  configure_file(docs/${page}.1.in ${PROJECT_BINARY_DIR}/${page}.1 @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/${page}.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endforeach()
 
 # The licence as Debian keeps it, the guide to custom checkers and the example.
 install(FILES LICENSE DESTINATION ${CHECK_INSTALL_DOCDIR} RENAME copyright)
@@ -75,7 +91,10 @@ install(FILES docs/custom-checkers.md DESTINATION ${CHECK_INSTALL_DOCDIR})
 install(FILES
   examples/partial-grades/CMakeLists.txt
   examples/partial-grades/README.md
+  examples/partial-grades/classic_main.cc
+  examples/partial-grades/icpc_main.cc
   examples/partial-grades/partial_grades.cc
+  examples/partial-grades/partial_grades.h
   DESTINATION ${CHECK_INSTALL_DOCDIR}/examples/partial-grades
 )
 install(FILES

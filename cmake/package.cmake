@@ -16,9 +16,14 @@ byte by byte with the answer's blanks ignored, and gives one verdict:
 accepted, wrong answer, wrong output format, partially correct with a
 grade, or failed check. The verdict goes to the console in colour or to a
 result file, and the exit code carries it.
+The check-icpc program is the default output validator of the ICPC judges
+(DOMjudge, Kattis): tokens compared, with optional case, whitespace and
+exact decimal float rules, verdict by exit code 42 or 43 and feedback files.
 The package also holds the checking framework (headers, static library
 and the CMake package CheckFramework) on which a jury builds a checker of
-its own that speaks the same protocol.]])
+its own, for this protocol or as an ICPC output validator, and the same
+framework as one header and one source that a problem package's
+output_validator/ directory carries to a judge.]])
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

@@ -24,8 +24,8 @@ std::string_view after(std::string_view bytes, std::size_t count) {
 // with one test (identical 1 GiB files: within 10% of a loop that only reads and
 // memcmps them, against 9.4 s one character at a time). Blocks with blanks go to the
 // packed step where the processor has it; the AVX2 one takes the blocks with no blank
-// too, and first (W1 at 512 MiB a file: 1.10 of the limit reader's time where the
-// 16-byte test first gave 1.23, measured in turns). Otherwise, and wherever those stop, the
+// too, and first (W1 at 512 MiB a file: 1.11-1.16 of the limit reader's time, where the
+// 16-byte test first gave 1.25-1.33). Otherwise, and wherever those stop, the
 // block's runs of characters between blanks are found with bit masks and compared in
 // 16-byte steps up to the exact first difference.
 SpanMatch matchSpans(std::string_view answer, std::string_view output) {

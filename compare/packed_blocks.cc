@@ -122,9 +122,13 @@ __attribute__((target("ssse3"))) SpanMatch packedBlocksSsse3(std::string_view an
 }
 
 // performance-critical; please benchmark (`make bench`). No tables: the answer's
-// characters are lined up with the output by `lineUp`, 32 bytes at a time. Both
-// W2 and W3 (`make bench`, 512 MiB a file) spent 40-46% of the check in the SSSE3 step;
-// this one takes the checks from 2.3 to about 1.3 times the limit reader.
+// characters are lined up with the output by `lineUp`, 32 bytes at a time, and blocks
+// with one blank or none take shorter ways. At 512 MiB a file, in turns with the
+// limit reader, the SSSE3 step left W2 and W3 at 1.84 and 1.77 times its time (2.3 in
+// a busier hour); this one, in the next run, at 1.44 and 1.40 (in a second pair of
+// runs: 1.83 and 1.68 against 1.50 and 1.46). In memory it passes about 17 GB/s of an
+// answer with a line feed every 80 bytes and 14 GB/s of one with CR LF every 8 letters,
+// where the SSSE3 step passes 6.5.
 [[gnu::target("avx2")]] SpanMatch packedBlocksAvx2(std::string_view answer,
                                                    std::string_view output) {
   const __m256i endMarks = _mm256_set1_epi8(endOfFileChar);

@@ -1,10 +1,12 @@
-// partial-grades: a checker that gives a partial grade, the share of the answer's
-// lines that the contestant's output matches, in per cent.
+// partial-grades: a checking body that gives a partial grade, the share of the
+// answer's lines that the contestant's output matches, in per cent.
 //
 // Line i of the output is compared with line i of the answer; blanks at the end of
 // a line do not count. Every line right: accepted (as long as nothing but blanks
 // follows in the output). No line right: wrong answer. Otherwise partially correct,
 // with the per cent of right lines as the grade.
+#include "partial_grades.h"
+
 #include <charconv>
 #include <cstdint>
 
@@ -45,6 +47,8 @@ check::ByteString decimal(std::int64_t value) {
   return check::ByteString({digits, result.ptr});
 }
 
+}  // namespace
+
 void gradeLines() {
   std::int64_t lines = 0;
   std::int64_t rightLines = 0;
@@ -63,7 +67,3 @@ void gradeLines() {
   const std::int64_t grade = rightLines * 100 / lines;
   check::finishCheck(static_cast<check::ResultNumber>(check::ResultPartial + grade), comment);
 }
-
-}  // namespace
-
-int main(int argc, char** argv) { check::runCheck(argc, argv, gradeLines); }

@@ -1,7 +1,10 @@
 #!/bin/bash
 # Installs check into a temporary prefix, builds the partial-grades example and a
-# result-number probe against it as outside projects would, and checks their verdicts
-# byte for byte: console text, exit code, empty standard output and result file.
+# result-number probe against it as outside projects would, under both protocols,
+# and checks their verdicts byte for byte: console text, exit code, empty standard
+# output, result file and feedback files. Then builds the example's ICPC program as a
+# judge builds a problem package's output_validator/, from the installed files and a
+# compiler alone, and checks it the same way.
 #
 # usage: install_test.sh SOURCE-DIR BUILD-DIR LIBDIR CXX BUILD-TYPE [CXX-FLAGS]
 set -eu
@@ -30,10 +33,28 @@ expected_headers="./check/framework/char_stream.h
 if grep -l '"platform/\|framework/protocol.h\|framework/texts.h\|framework/verdict.h' -r "$prefix/include"; then
   fail "an installed header includes a private one"
 fi
-[ -x "$prefix/bin/check" ] || fail "no program in bin/"
+# The framework for output_validator/: one header, one source, a build script.
+kit=$prefix/share/contest-check/output_validator
+kit_files=$(cd "$kit" && find . -type f | sort)
+[ "$kit_files" = "./build
+./check_framework.cc
+./framework/check.h" ] || fail "output_validator files: $kit_files"
+[ -x "$kit/build" ] || fail "the build script is not executable"
+if grep -n '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$kit/framework/check.h"; then
+  fail "the one-file header includes a project header"
+fi
+[ "$(grep -c '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$kit/check_framework.cc")" = 1 ] ||
+  fail "the one-file source includes more than its header"
+if grep -n 'testing::\|tests/support' "$kit/check_framework.cc"; then
+  fail "the one-file source carries a test seam"
+fi
+[ -x "$prefix/bin/check" ] || fail "no check in bin/"
+[ -x "$prefix/bin/check-icpc" ] || fail "no check-icpc in bin/"
 [ -f "$prefix/$libdir/libcheck_framework.a" ] || fail "no static library in $libdir/"
 [ "$(MANPATH=$prefix/share/man man -w check)" = "$prefix/share/man/man1/check.1" ] ||
   fail "man does not find the installed page"
+[ "$(MANPATH=$prefix/share/man man -w check-icpc)" = "$prefix/share/man/man1/check-icpc.1" ] ||
+  fail "man does not find the installed page of check-icpc"
 
 # Builds an outside project against the installed package alone, with this tree's
 # compiler and flags, warnings as errors.
@@ -49,7 +70,9 @@ build_outside() {  # NAME SOURCE-DIR
 build_outside partial-grades "$source_dir/examples/partial-grades"
 build_outside result-body "$source_dir/tests/install/result-body"
 grades=$work/partial-grades/partial-grades
+grades_icpc=$work/partial-grades/partial-grades-icpc
 probe=$work/result-body/result-body
+probe_icpc=$work/result-body/result-body-icpc
 
 # Runs PROGRAM on the files in, out and ans with the given contents, and with the
 # result file res when RESULT is not empty; RESULT is the file's expected text in
@@ -122,6 +145,8 @@ verdict result-four-with-file "$probe" 5 $'ОШИБКА Неверный код 
 verdict negative-grade-in-file "$probe" 0 '' '-1 x' '' '' \
   $'.Result Number = -1\r\n.Result Description = PC-7 Частично верный ответ\r\n.Check Comments = x\r\n'
 verdict read-past-end "$probe" 5 $'ОШИБКА Чтение после конца файла (in) \r\n' '' '' ''
+# A byte 26 ends a file here (under the ICPC protocol below it is data).
+verdict byte-26-ends-file "$grades" 0 $'ok  \r\n' '' $'a\x1Ab\n' $'a\n'
 
 # On a terminal a body's report has the colours and the bell of a failed check. The
 # terminal turns the report's line feed into a carriage return and a line feed.
@@ -135,5 +160,108 @@ actual=0
 [ "$actual" = 5 ] || fail "terminal: exit code $actual, expected 5"
 same_bytes "terminal: the report" "$dir/tty" \
   $'\e[91mОШИБКА\a\e[39m Неверный код результата проверки \r\r\n'
+
+# Checks a feedback file: its bytes, or that it is absent.
+feedback_file() {  # WHAT FILE EXPECTED-BYTES-OR-absent
+  if [ "$3" = absent ]; then
+    [ ! -e "$2" ] || fail "$1: $(basename "$2") was left: $(cat "$2")"
+  elif [ -f "$2" ]; then
+    same_bytes "$1: $(basename "$2")" "$2" "$3"
+  else
+    fail "$1: no $(basename "$2")"
+  fi
+}
+
+# Runs PROGRAM under the ICPC protocol on in and ans with the given contents and
+# OUTPUT on standard input, in a feedback directory that holds an earlier run's
+# judgemessage.txt and score.txt, and checks the exit code, both feedback files (their
+# bytes, or "absent"), that nothing else is left in the directory and that standard
+# output stays empty. The arguments follow the feedback directory.
+icpc_verdict() {  # NAME PROGRAM EXIT INPUT OUTPUT ANSWER JUDGEMESSAGE SCORE [ARGUMENT...]
+  local name=$1 program=$2 exit_code=$3 message=$7 score=$8
+  local dir=$work/icpc/$name
+  mkdir -p "$dir/feedback"
+  printf '%s' "$4" >"$dir/in"
+  printf '%s' "$5" >"$dir/out"
+  printf '%s' "$6" >"$dir/ans"
+  printf 'earlier\n' >"$dir/feedback/judgemessage.txt"
+  printf '99\n' >"$dir/feedback/score.txt"
+  shift 8
+  local actual=0
+  (cd "$dir" && exec "$program" in ans feedback/ "$@" <out >stdout 2>stderr) || actual=$?
+  [ "$actual" = "$exit_code" ] || fail "$name: exit code $actual, expected $exit_code"
+  [ ! -s "$dir/stdout" ] || fail "$name: standard output is not empty"
+  feedback_file "$name" "$dir/feedback/judgemessage.txt" "$message"
+  feedback_file "$name" "$dir/feedback/score.txt" "$score"
+  local others
+  others=$(find "$dir/feedback" -mindepth 1 ! -name judgemessage.txt ! -name score.txt -printf '%f ')
+  [ -z "$others" ] || fail "$name: other files in the feedback directory: $others"
+}
+
+# The example under the ICPC protocol: built as an outside project, then as a judge
+# builds output_validator/ from the installed files alone, once through the build
+# script and once by compiling every source there, as a judge does without one.
+judge=$work/problem/output_validator
+mkdir -p "$work/problem"
+cp -R "$kit" "$judge"
+example=$prefix/share/doc/contest-check/examples/partial-grades
+cp "$example/partial_grades.cc" "$example/partial_grades.h" "$example/icpc_main.cc" "$judge/"
+cp -R "$judge" "$work/problem/without-build-script"
+rm "$work/problem/without-build-script/build"
+quietly "the build script" env -C "$judge" CXX="$cxx" ./build
+quietly "compiling output_validator/" env -C "$work/problem/without-build-script" \
+  sh -c "$(printf %q "$cxx") -std=c++20 -O2 -Wall -Wextra -Werror $cxx_flags -o validator *.cc"
+
+for program in "$grades_icpc" "$judge/run" "$work/problem/without-build-script/validator"; do
+  # The sample, as the example's README shows it.
+  rm -rf "$work/feedback"
+  mkdir "$work/feedback"
+  actual=0
+  (cd "$example/sample" &&
+    exec "$program" input.txt answer.txt "$work/feedback" <output.txt >"$work/stdout" \
+      2>"$work/stderr") || actual=$?
+  [ "$actual" = 42 ] || fail "$program: sample: exit code $actual, expected 42"
+  same_bytes "$program: sample: standard error" "$work/stderr" \
+    $'PC75 Частично верный ответ Верных строк: 3 из 4 \r\n'
+  feedback_file "$program: sample" "$work/feedback/judgemessage.txt" \
+    $'PC75 Частично верный ответ Верных строк: 3 из 4\n'
+  feedback_file "$program: sample" "$work/feedback/score.txt" $'75\n'
+
+  icpc_verdict all-right "$program" 42 '' $'a \r\nb\r\n\n\n' $'a\nb\n' absent absent
+  icpc_verdict none-right "$program" 43 '' $'2\n1\n' $'1\n2\n' \
+    $'WA Неверный ответ Верных строк: 0 из 2\n' absent
+  icpc_verdict extra-line "$program" 43 '' $'1\n2\n' $'1\n' \
+    $'PE Неверный формат вывода Лишняя информация в выходном файле\n' absent
+  icpc_verdict byte-26-is-data "$program" 43 '' $'a\x1Ab\n' $'a\n' \
+    $'WA Неверный ответ Верных строк: 0 из 1\n' absent
+  icpc_verdict argument "$program" 5 '' $'1\n' $'1\n' \
+    $'ОШИБКА Неизвестный параметр case_sensitive\n' absent case_sensitive
+
+  actual=0
+  "$program" in ans >"$work/stdout" 2>"$work/stderr" </dev/null || actual=$?
+  [ "$actual" = 5 ] || fail "$program: usage: exit code $actual, expected 5"
+  same_bytes "$program: usage: standard error" "$work/stderr" \
+    $'ОШИБКА Тестирующая программа должна вызываться со следующими параметрами:\r\n'"$program"$' <input file> <answer file> <feedback dir> [<arguments>] < <output file> \r\n'
+done
+
+# Result numbers under the ICPC protocol: a grade k >= 0 is an accept with score.txt;
+# a negative grade, 3 and 4 fail the check and leave only the failure's line; a
+# comment's carriage return reaches judgemessage.txt as its glyph.
+icpc_verdict probe-ok "$probe_icpc" 42 '0 fine' '' '' $'ok fine\n' absent
+icpc_verdict probe-wrong-answer "$probe_icpc" 43 $'1 a\rb' '' '' $'WA Неверный ответ a♪b\n' absent
+icpc_verdict probe-wrong-format "$probe_icpc" 43 '2 x' '' '' $'PE Неверный формат вывода x\n' absent
+icpc_verdict probe-grade "$probe_icpc" 42 '7 one' '' '' $'PC1 Частично верный ответ one\n' $'1\n'
+icpc_verdict probe-grade-zero "$probe_icpc" 42 '6 zero' '' '' \
+  $'PC Частично верный ответ zero\n' $'0\n'
+icpc_verdict probe-highest-grade "$probe_icpc" 42 '127 top' '' '' \
+  $'PC121 Частично верный ответ top\n' $'121\n'
+icpc_verdict probe-negative-grade "$probe_icpc" 5 '-1 minus' '' '' \
+  $'ОШИБКА Отрицательная оценка не может быть баллом: PC-7 Частично верный ответ\n' absent
+icpc_verdict probe-result-four "$probe_icpc" 5 '4 dropped' '' '' \
+  $'ОШИБКА Неверный код результата проверки\n' absent
+icpc_verdict probe-result-three "$probe_icpc" 5 '3 dropped' '' '' \
+  $'ОШИБКА Неверный код результата проверки\n' absent
+icpc_verdict probe-read-past-end "$probe_icpc" 5 '' '' '' \
+  $'ОШИБКА Чтение после конца файла (in)\n' absent
 
 finish

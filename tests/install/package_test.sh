@@ -35,6 +35,7 @@ field Description | head -n 1 | grep -qx 'answer checker for programming-contest
 config=$(printf '%s' "${build_type:-noconfig}" | tr '[:upper:]' '[:lower:]')
 files=$(dpkg-deb --contents "$deb" | grep -v '^d' | awk '{print $6}' | sort)
 expected="./usr/bin/check
+./usr/bin/check-icpc
 ./usr/include/check/framework/char_stream.h
 ./usr/include/check/framework/check.h
 ./usr/include/check/framework/finish_check.h
@@ -47,14 +48,21 @@ expected="./usr/bin/check
 ./usr/$libdir/cmake/CheckFramework/CheckFrameworkTargets-$config.cmake
 ./usr/$libdir/cmake/CheckFramework/CheckFrameworkTargets.cmake
 ./usr/$libdir/libcheck_framework.a
+./usr/share/$package/output_validator/build
+./usr/share/$package/output_validator/check_framework.cc
+./usr/share/$package/output_validator/framework/check.h
 ./usr/share/doc/$package/copyright
 ./usr/share/doc/$package/custom-checkers.md
 ./usr/share/doc/$package/examples/partial-grades/CMakeLists.txt
 ./usr/share/doc/$package/examples/partial-grades/README.md
+./usr/share/doc/$package/examples/partial-grades/classic_main.cc
+./usr/share/doc/$package/examples/partial-grades/icpc_main.cc
 ./usr/share/doc/$package/examples/partial-grades/partial_grades.cc
+./usr/share/doc/$package/examples/partial-grades/partial_grades.h
 ./usr/share/doc/$package/examples/partial-grades/sample/answer.txt
 ./usr/share/doc/$package/examples/partial-grades/sample/input.txt
 ./usr/share/doc/$package/examples/partial-grades/sample/output.txt
+./usr/share/man/man1/check-icpc.1
 ./usr/share/man/man1/check.1"
 expected=$(printf '%s\n' "$expected" | sort)
 if [ "$files" != "$expected" ]; then
@@ -71,9 +79,27 @@ actual=0
 "$root/usr/bin/check" "$work/ans" "$work/out" "$work/ans" 2>"$work/stderr" || actual=$?
 [ "$actual" = 1 ] || fail "packaged check: exit code $actual, expected 1"
 same_bytes "packaged check: standard error" "$work/stderr" $'WA Неверный ответ 3 вместо 2 \r\n'
-LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/usr/share/man/man1/check.1" \
-  >"$work/page" 2>"$work/man-warnings" || fail "packaged manual page does not render"
-[ ! -s "$work/man-warnings" ] || fail "packaged manual page: $(cat "$work/man-warnings")"
-grep -q "check $version" "$work/page" || fail "packaged manual page lacks version $version"
+mkdir "$work/feedback"
+printf 'yes 2.5\n' >"$work/icpc-answer"
+printf 'YES 2.50001\n' >"$work/icpc-output"
+packaged_icpc() {  # EXPECTED-EXIT ARGUMENT...
+  local expected=$1
+  shift
+  actual=0
+  "$root/usr/bin/check-icpc" "$work/ans" "$work/icpc-answer" "$work/feedback" "$@" \
+    <"$work/icpc-output" 2>"$work/stderr" || actual=$?
+  [ "$actual" = "$expected" ] || fail "packaged check-icpc $*: exit code $actual, expected $expected"
+}
+packaged_icpc 42 float_tolerance 1e-4
+[ ! -e "$work/feedback/judgemessage.txt" ] || fail "packaged check-icpc: an accept left a message"
+packaged_icpc 43 case_sensitive
+same_bytes "packaged check-icpc: judgemessage.txt" "$work/feedback/judgemessage.txt" \
+  $'WA Неверный ответ token 1, output line 1: expected "yes", found "YES"\n'
+for page in check check-icpc; do
+  LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/usr/share/man/man1/$page.1" \
+    >"$work/page" 2>"$work/man-warnings" || fail "packaged $page.1 does not render"
+  [ ! -s "$work/man-warnings" ] || fail "packaged $page.1: $(cat "$work/man-warnings")"
+  grep -q "check $version" "$work/page" || fail "packaged $page.1 lacks version $version"
+done
 
 finish

@@ -1,6 +1,7 @@
 // result-body: a checking body that finishes with the result number and the comment
 // written in the test's input file as "<number> <comment>", so that a test can make a
-// body on the installed framework give any result number at all, 3 and 4 included.
+// body on the installed framework give any result number at all, 3 and 4 included,
+// under either protocol.
 #include "framework/check.h"
 
 namespace {
@@ -28,4 +29,10 @@ void finishAsTold() {
 
 }  // namespace
 
-int main(int argc, char** argv) { check::runCheck(argc, argv, finishAsTold); }
+int main(int argc, char** argv) {
+#ifdef RESULT_BODY_ICPC
+  check::runIcpcCheck(argc, argv, finishAsTold);
+#else
+  check::runCheck(argc, argv, finishAsTold);
+#endif
+}

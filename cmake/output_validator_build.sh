@@ -1,0 +1,13 @@
+#!/bin/sh
+# Builds the output validator in this directory into the program `run`, as a judge
+# does once before its first use: every C++ source here (the checking body, its
+# main and check_framework.cc) with $CXX, else c++, else g++.
+set -eu
+if [ -z "${CXX:-}" ]; then
+  if command -v c++ >/dev/null 2>&1; then CXX=c++; else CXX=g++; fi
+fi
+set --
+for source in *.cc *.cpp *.cxx; do
+  if [ -f "$source" ]; then set -- "$@" "$source"; fi
+done
+exec "$CXX" -std=c++20 -O2 -o run "$@"
