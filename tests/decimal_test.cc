@@ -536,6 +536,21 @@ TEST(Tolerance, RelativeBoundaryIsExact) {
   for (const ToleranceCase& c : cases) expectTolerance(c);
 }
 
+TEST(Tolerance, TheWidestExactSumsStayInBounds) {
+  // a's 100 digits, s's 100 just below them and the bound's 200 just below those: one
+  // unbroken run of 400 digit positions to add.
+  const std::string nines(100, '9');
+  const std::string a = nines;
+  const std::string s = "-0." + nines;
+  const std::string factor = "0." + std::string(200, '0') + nines;  // 99..9e-300
+  // |s - a| = 10^100 - 10^-100: far above the relative bound, about 10^-100, and
+  // above a itself, but not above 10^100.
+  expectTolerance({s.c_str(), a.c_str(), nullptr, factor.c_str(), false});
+  expectTolerance({s.c_str(), a.c_str(), a.c_str(), factor.c_str(), false});
+  const std::string above = "1" + std::string(100, '0');
+  expectTolerance({s.c_str(), a.c_str(), above.c_str(), factor.c_str(), true});
+}
+
 TEST(Tolerance, EitherOfBothAccepts) {
   const ToleranceCase cases[] = {
       // Large numbers: the relative bound is the wider one.
@@ -771,6 +786,10 @@ TEST(DecimalText, ShowsTheDifference) {
     EXPECT_EQ(displayDifference(number(s), number(a)).view(), std::string_view(text))
         << s << " - " << a;
   }
+  // Two 100-digit significands whose digits meet end to end.
+  const std::string nines(100, '9');
+  EXPECT_EQ(displayDifference(number(nines), number("0." + nines)).view(), "1e+100");
+  EXPECT_EQ(displayDifference(number(nines), number("-0." + nines)).view(), "1e+100");
 }
 
 }  // namespace
