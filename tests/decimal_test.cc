@@ -315,6 +315,21 @@ TEST(FloatToken, RejectsWhatTheGrammarDoesNot) {
   }
 }
 
+TEST(FloatToken, RulesOutAFloatAtTheFirstByteThatBreaksTheGrammar) {
+  FloatToken reader;
+  for (const char* piece : {"-", "1", "2.", "5e", "+"}) {
+    reader.feed(piece);
+    EXPECT_FALSE(reader.ruledOut()) << piece;
+  }
+  reader.feed("7-");
+  EXPECT_TRUE(reader.ruledOut());
+  reader.feed("7");
+  Decimal value;
+  EXPECT_EQ(reader.finish(value), FloatStatus::notFloat);
+  reader.start();
+  EXPECT_FALSE(reader.ruledOut());
+}
+
 TEST(FloatToken, TellsAnExponentOfMoreThan18SignificantDigits) {
   // 18 significant digits are a number, however many zeros lead them; 19 are not, and
   // the grammar still goes first: a token that is no float says so.
