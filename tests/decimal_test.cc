@@ -564,6 +564,12 @@ TEST(Tolerance, TheWidestExactSumsStayInBounds) {
   expectTolerance({s.c_str(), a.c_str(), a.c_str(), factor.c_str(), false});
   const std::string above = "1" + std::string(100, '0');
   expectTolerance({s.c_str(), a.c_str(), above.c_str(), factor.c_str(), true});
+  // Two 100-digit values one position apart, and touching: 10^100 - 0.9 - 10^-101
+  // and 10^100 - 10^-100, both within 10^100.
+  const std::string apart = "-0.0" + nines;
+  expectTolerance({apart.c_str(), a.c_str(), above.c_str(), nullptr, true});
+  expectTolerance({apart.c_str(), a.c_str(), a.c_str(), nullptr, false});
+  expectTolerance({s.c_str(), a.c_str(), above.c_str(), nullptr, true});
 }
 
 TEST(Tolerance, EitherOfBothAccepts) {
@@ -805,6 +811,8 @@ TEST(DecimalText, ShowsTheDifference) {
   const std::string nines(100, '9');
   EXPECT_EQ(displayDifference(number(nines), number("0." + nines)).view(), "1e+100");
   EXPECT_EQ(displayDifference(number(nines), number("-0." + nines)).view(), "1e+100");
+  // One position apart: no longer one run of digits.
+  EXPECT_EQ(displayDifference(number(nines), number("0.0" + nines)).view(), "1e+100");
 }
 
 }  // namespace
