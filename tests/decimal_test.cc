@@ -747,7 +747,8 @@ TEST(Tolerance, AgreesWithTheReferenceOnRandomPairs) {
 }
 
 TEST(ExactSum, SignOfTermsFarApart) {
-  // 10^(10^18) - 10^(10^18) + 10^-(10^18) - 1 - ...: groups that cancel hand over.
+  // 10^(10^18) - 10^(10^18) + 50 * 10^(-10^18) - 5 * 10^(1 - 10^18): a group that
+  // cancels hands the sign to the next, one 2 * 10^18 positions below.
   const DecimalTerm terms[] = {
       {"1", 1, 1000000000000000000, false},
       {"1", 1, 1000000000000000000, true},
