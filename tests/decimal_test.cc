@@ -355,6 +355,20 @@ TEST(FloatToken, AgreesWithTheReferenceOnRandomTokens) {
     for (int i = 0; i < length; ++i) token += alphabet[random() % alphabet.size()];
     expectReadings(token);
   }
+  // Numbers of 90 to 130 digits, rounded at the 100th: runs of nines and zeros make
+  // carries and ties, a point somewhere, an exponent sometimes.
+  const std::string digits = "0123456789999990000005";
+  for (int round = 0; round < 300; ++round) {
+    std::string token = random() % 2 ? "-" : "";
+    const int length = 90 + static_cast<int>(random() % 41);
+    const int point = static_cast<int>(random() % static_cast<unsigned>(length + 1));
+    for (int i = 0; i < length; ++i) {
+      if (i == point) token += '.';
+      token += digits[random() % digits.size()];
+    }
+    if (random() % 3 == 0) token += "e-" + std::to_string(random() % 1000);
+    expectReadings(token);
+  }
 }
 
 // ---------------------------------------------------------------------------
