@@ -22,8 +22,8 @@
 namespace {
 
 struct Pairs {
-  std::string bytes;                   // every token, back to back
-  std::vector<std::uint32_t> offsets;  // output, answer, output, answer, ...; then the end
+  std::string bytes;                 // every token, back to back
+  std::vector<std::size_t> offsets;  // output, answer, output, answer, ...; then the end
 
   std::string_view token(std::size_t i) const {
     return std::string_view(bytes).substr(offsets[i], offsets[i + 1] - offsets[i]);
@@ -50,12 +50,12 @@ Pairs makePairs(std::size_t count, int fewest, int spread) {
     } else {
       std::snprintf(text, sizeof text, "%.*g", digits, output);
     }
-    pairs.offsets.push_back(static_cast<std::uint32_t>(pairs.bytes.size()));
+    pairs.offsets.push_back(pairs.bytes.size());
     pairs.bytes += text;
-    pairs.offsets.push_back(static_cast<std::uint32_t>(pairs.bytes.size()));
+    pairs.offsets.push_back(pairs.bytes.size());
     pairs.bytes += answerText;
   }
-  pairs.offsets.push_back(static_cast<std::uint32_t>(pairs.bytes.size()));
+  pairs.offsets.push_back(pairs.bytes.size());
   return pairs;
 }
 

@@ -315,6 +315,21 @@ TEST(FloatToken, RejectsWhatTheGrammarDoesNot) {
   }
 }
 
+TEST(FloatToken, RulesOutAFloatAtTheFirstByteThatBreaksTheGrammar) {
+  FloatToken reader;
+  for (const char* piece : {"-", "1", "2.", "5e", "+"}) {
+    reader.feed(piece);
+    EXPECT_FALSE(reader.ruledOut()) << piece;
+  }
+  reader.feed("7-");
+  EXPECT_TRUE(reader.ruledOut());
+  reader.feed("7");
+  Decimal value;
+  EXPECT_EQ(reader.finish(value), FloatStatus::notFloat);
+  reader.start();
+  EXPECT_FALSE(reader.ruledOut());
+}
+
 TEST(FloatToken, TellsAnExponentOfMoreThan18SignificantDigits) {
   // 18 significant digits are a number, however many zeros lead them; 19 are not, and
   // the grammar still goes first: a token that is no float says so.
@@ -338,6 +353,20 @@ TEST(FloatToken, AgreesWithTheReferenceOnRandomTokens) {
     std::string token;
     const int length = 1 + static_cast<int>(random() % 30);
     for (int i = 0; i < length; ++i) token += alphabet[random() % alphabet.size()];
+    expectReadings(token);
+  }
+  // Numbers of 90 to 130 digits, rounded at the 100th: runs of nines and zeros make
+  // carries and ties, a point somewhere, an exponent sometimes.
+  const std::string digits = "0123456789999990000005";
+  for (int round = 0; round < 300; ++round) {
+    std::string token = random() % 2 ? "-" : "";
+    const int length = 90 + static_cast<int>(random() % 41);
+    const int point = static_cast<int>(random() % static_cast<unsigned>(length + 1));
+    for (int i = 0; i < length; ++i) {
+      if (i == point) token += '.';
+      token += digits[random() % digits.size()];
+    }
+    if (random() % 3 == 0) token += "e-" + std::to_string(random() % 1000);
     expectReadings(token);
   }
 }
@@ -536,6 +565,27 @@ TEST(Tolerance, RelativeBoundaryIsExact) {
   for (const ToleranceCase& c : cases) expectTolerance(c);
 }
 
+TEST(Tolerance, TheWidestExactSumsStayInBounds) {
+  // a's 100 digits, s's 100 just below them and the bound's 200 just below those: one
+  // unbroken run of 400 digit positions to add.
+  const std::string nines(100, '9');
+  const std::string a = nines;
+  const std::string s = "-0." + nines;
+  const std::string factor = "0." + std::string(200, '0') + nines;  // 99..9e-300
+  // |s - a| = 10^100 - 10^-100: far above the relative bound, about 10^-100, and
+  // above a itself, but not above 10^100.
+  expectTolerance({s.c_str(), a.c_str(), nullptr, factor.c_str(), false});
+  expectTolerance({s.c_str(), a.c_str(), a.c_str(), factor.c_str(), false});
+  const std::string above = "1" + std::string(100, '0');
+  expectTolerance({s.c_str(), a.c_str(), above.c_str(), factor.c_str(), true});
+  // Two 100-digit values one position apart, and touching: 10^100 - 0.9 - 10^-101
+  // and 10^100 - 10^-100, both within 10^100.
+  const std::string apart = "-0.0" + nines;
+  expectTolerance({apart.c_str(), a.c_str(), above.c_str(), nullptr, true});
+  expectTolerance({apart.c_str(), a.c_str(), a.c_str(), nullptr, false});
+  expectTolerance({s.c_str(), a.c_str(), above.c_str(), nullptr, true});
+}
+
 TEST(Tolerance, EitherOfBothAccepts) {
   const ToleranceCase cases[] = {
       // Large numbers: the relative bound is the wider one.
@@ -711,7 +761,8 @@ TEST(Tolerance, AgreesWithTheReferenceOnRandomPairs) {
 }
 
 TEST(ExactSum, SignOfTermsFarApart) {
-  // 10^(10^18) - 10^(10^18) + 10^-(10^18) - 1 - ...: groups that cancel hand over.
+  // 10^(10^18) - 10^(10^18) + 50 * 10^(-10^18) - 5 * 10^(1 - 10^18): a group that
+  // cancels hands the sign to the next, one 2 * 10^18 positions below.
   const DecimalTerm terms[] = {
       {"1", 1, 1000000000000000000, false},
       {"1", 1, 1000000000000000000, true},
@@ -771,6 +822,12 @@ TEST(DecimalText, ShowsTheDifference) {
     EXPECT_EQ(displayDifference(number(s), number(a)).view(), std::string_view(text))
         << s << " - " << a;
   }
+  // Two 100-digit significands whose digits meet end to end.
+  const std::string nines(100, '9');
+  EXPECT_EQ(displayDifference(number(nines), number("0." + nines)).view(), "1e+100");
+  EXPECT_EQ(displayDifference(number(nines), number("-0." + nines)).view(), "1e+100");
+  // One position apart: no longer one run of digits.
+  EXPECT_EQ(displayDifference(number(nines), number("0.0" + nines)).view(), "1e+100");
 }
 
 }  // namespace

@@ -127,7 +127,25 @@ DecimalTerm decimalTerm(const Decimal& value, char* buffer, bool negate) {
   return term;
 }
 
-Decimal differenceMagnitude(const Decimal& x, const Decimal& y) {
+int compareMagnitudes(const DecimalTerm& x, const DecimalTerm& y) {
+  if (x.digitCount == 0 || y.digitCount == 0) {
+    return (x.digitCount != 0 ? 1 : 0) - (y.digitCount != 0 ? 1 : 0);
+  }
+  const std::int64_t xTop = topOf(x);
+  const std::int64_t yTop = topOf(y);
+  if (xTop != yTop) return xTop < yTop ? -1 : 1;
+  // The leading digits stand at the same place: digit by digit, a shorter one going on
+  // with zeros.
+  const int count = x.digitCount > y.digitCount ? x.digitCount : y.digitCount;
+  for (int i = 0; i < count; ++i) {
+    const char xDigit = i < x.digitCount ? x.digits[i] : '0';
+    const char yDigit = i < y.digitCount ? y.digits[i] : '0';
+    if (xDigit != yDigit) return xDigit < yDigit ? -1 : 1;
+  }
+  return 0;
+}
+
+int exactDifference(const Decimal& x, const Decimal& y, char* out, std::int64_t& exponent) {
   char xDigits[decimalDigits];
   char yDigits[decimalDigits];
   DecimalTerm larger = decimalTerm(x, xDigits, false);
@@ -138,17 +156,21 @@ Decimal differenceMagnitude(const Decimal& x, const Decimal& y) {
     larger = smaller;
     smaller = swapped;
   }
-  Decimal result;
-  if (larger.digitCount == 0) return result;
-  if (smaller.digitCount == 0 || topOf(smaller) < larger.exponent) {
-    // Alone, or with the other wholly below its last digit: the larger one stands
-    // for the difference.
-    return makeDecimal(false, larger.digits, larger.digitCount, larger.exponent);
+  exponent = 0;
+  if (larger.digitCount == 0) return 0;
+  if (smaller.digitCount == 0) {
+    std::memcpy(out, larger.digits, static_cast<std::size_t>(larger.digitCount));
+    exponent = larger.exponent;
+    return larger.digitCount;
   }
+  if (topOf(smaller) < larger.exponent) return -1;
+  // The smaller reaches the larger's last digit, so the two span at most their digits
+  // together, and the sum one more.
   const std::int64_t low = larger.exponent < smaller.exponent ? larger.exponent : smaller.exponent;
   const int width = static_cast<int>(topOf(larger) - low) + 1;
-  std::uint8_t first[2 * decimalDigits + 2] = {};
-  std::uint8_t second[2 * decimalDigits + 2] = {};
+  assert(width <= maxDifferenceDigits);
+  std::uint8_t first[maxDifferenceDigits] = {};
+  std::uint8_t second[maxDifferenceDigits] = {};
   addTerm(first, larger, low);
   if (subtract) {
     addTerm(second, smaller, low);
@@ -161,14 +183,27 @@ Decimal differenceMagnitude(const Decimal& x, const Decimal& y) {
   } else {
     addTerm(first, smaller, low);
   }
-  // The leading (at most 100) digits, most significant first.
   int top = width - 1;
   while (top >= 0 && first[top] == 0) --top;
-  if (top < 0) return result;
-  const int count = top + 1 < decimalDigits ? top + 1 : decimalDigits;
-  char digits[decimalDigits];
-  for (int i = 0; i < count; ++i) digits[i] = static_cast<char>('0' + first[top - i]);
-  return makeDecimal(false, digits, count, low + (top + 1 - count));
+  for (int i = 0; i <= top; ++i) out[i] = static_cast<char>('0' + first[top - i]);
+  exponent = low;
+  return top + 1;
+}
+
+Decimal differenceMagnitude(const Decimal& x, const Decimal& y) {
+  char digits[maxDifferenceDigits];
+  std::int64_t exponent = 0;
+  const int count = exactDifference(x, y, digits, exponent);
+  if (count < 0) {
+    // Wholly apart: the one with the higher leading digit stands for the difference.
+    const Decimal& larger = x.exponent + x.digitCount > y.exponent + y.digitCount ? x : y;
+    Decimal magnitude = larger;
+    magnitude.negative = false;
+    return magnitude;
+  }
+  // The leading (at most 100) digits.
+  const int kept = count < decimalDigits ? count : decimalDigits;
+  return makeDecimal(false, digits, kept, exponent + (count - kept));
 }
 
 }  // namespace check

@@ -44,6 +44,18 @@ int multiplyDigits(const char* x, int xCount, const char* y, int yCount, char* o
 /// `decimalDigits`), negated when `negate`.
 DecimalTerm decimalTerm(const Decimal& value, char* buffer, bool negate);
 
+/// The sign (-1, 0 or 1) of |x| - |y|, exactly, exponents however far apart.
+int compareMagnitudes(const DecimalTerm& x, const DecimalTerm& y);
+
+/// The most digits `exactDifference` writes.
+inline constexpr int maxDifferenceDigits = 2 * decimalDigits + 1;
+
+/// |x - y| exactly: its digits written to `out` (room for `maxDifferenceDigits`), the
+/// first nonzero, scaled by 10^`exponent`; returns how many (0 when x == y), or -1
+/// when x and y are both nonzero and lie wholly apart (neither reaches the other's
+/// last digit), where the difference would need the digits of the gap.
+int exactDifference(const Decimal& x, const Decimal& y, char* out, std::int64_t& exponent);
+
 /// |x - y|, for display: exact when it has at most 100 significant digits, otherwise
 /// cut to 100 (when the two lie far apart, the larger of |x| and |y|).
 Decimal differenceMagnitude(const Decimal& x, const Decimal& y);

@@ -11,9 +11,74 @@ constexpr int maxExponentDigits = 18;
 constexpr bool isDigit(char c) { return static_cast<unsigned>(c - '0') < 10u; }
 constexpr int digitValue(char c) { return c - '0'; }
 
-// The end of the run of digits that starts at `from`.
+// The token's bytes from `p` on, eight at a time, in the order they are written (the
+// first byte lowest), without reading outside the token: bytes past its end read as
+// 0, which is no digit.
+std::uint64_t loadEight(const char* p, const char* begin, const char* end) {
+  std::uint64_t bytes = 0;
+  const auto left = end - p;
+  if (left <= 0) return 0;
+  if (left >= 8) {
+    std::memcpy(&bytes, p, 8);
+  } else if (end - begin >= 8) {
+    // The token's last eight bytes, shifted down to start at p.
+    std::memcpy(&bytes, end - 8, 8);
+    if constexpr (std::endian::native == std::endian::big) bytes = __builtin_bswap64(bytes);
+    return bytes >> (8 * (8 - left));
+  } else {
+    std::memcpy(&bytes, p, static_cast<std::size_t>(left));
+  }
+  if constexpr (std::endian::native == std::endian::big) bytes = __builtin_bswap64(bytes);
+  return bytes;
+}
+
+// How many of the eight bytes, from the first, are digits. A byte is no digit when it
+// is below '0' (subtracting borrows into its top bit) or above '9' (adding 0x46 sets
+// its top bit, or subtracting '0' leaves it set from 0xb0 up); carries and borrows
+// only spoil the bytes after the first that is no digit, which are not counted.
+int leadingDigits(std::uint64_t bytes) {
+  constexpr std::uint64_t ones = 0x0101010101010101;
+  const std::uint64_t notDigit = ((bytes + 0x46 * ones) | (bytes - 0x30 * ones)) & (0x80 * ones);
+  return notDigit == 0 ? 8 : std::countr_zero(notDigit) / 8;
+}
+
+// The number the first `count` (1 to 8) bytes write, all digits: moved to the top so
+// that the bytes below become leading zeros, then digits paired, and pairs combined,
+// with three multiplications in place of eight.
+std::uint64_t digitsValue(std::uint64_t bytes, int count) {
+  constexpr std::uint64_t ones = 0x0101010101010101;
+  std::uint64_t digits = (bytes - 0x30 * ones) << (8 * (8 - count));
+  // Bytes 0, 2, 4, 6: ten times a digit plus the next, at most 99.
+  digits = digits * 10 + (digits >> 8);
+  // Pairs 0 and 2 (bytes 0 and 4) times 10^6 and 10^2, pairs 1 and 3 times 10^4 and
+  // 1, all landing in the upper half.
+  constexpr std::uint64_t pairMask = 0x000000FF000000FF;
+  return ((digits & pairMask) * (100 + (1000000ULL << 32)) +
+          ((digits >> 16) & pairMask) * (1 + (10000ULL << 32))) >>
+         32;
+}
+
+// The end of the run of digits that starts at `from`, eight bytes at a time.
 const char* digitRunEnd(const char* from, const char* end) {
+  while (end - from >= 8) {
+    const int digits = leadingDigits(loadEight(from, from, end));
+    from += digits;
+    if (digits < 8) return from;
+  }
   while (from < end && isDigit(*from)) ++from;
+  return from;
+}
+
+// The first byte from `from` on that is not '0', eight bytes at a time.
+const char* skipZeros(const char* from, const char* end) {
+  constexpr std::uint64_t zeros = 0x3030303030303030;
+  while (end - from >= 8) {
+    std::uint64_t bytes;
+    std::memcpy(&bytes, from, 8);
+    if (bytes != zeros) break;
+    from += 8;
+  }
+  while (from < end && *from == '0') ++from;
   return from;
 }
 
@@ -84,9 +149,7 @@ const char* FloatToken::takeSignificand(const char* from, const char* end) {
   const char* const runEnd = digitRunEnd(from, end);
   if (state_ == State::fraction) fractionDigits_ += runEnd - from;
   const char* p = from;
-  if (significant_ == 0) {
-    while (p < runEnd && *p == '0') ++p;
-  }
+  if (significant_ == 0) p = skipZeros(p, runEnd);
   std::int64_t index = significant_;
   significant_ += runEnd - p;
   if (index < decimalDigits && p < runEnd) {
@@ -100,10 +163,7 @@ const char* FloatToken::takeSignificand(const char* from, const char* end) {
     roundDigit_ = *p++;
     ++index;
   }
-  if (!sticky_) {
-    while (p < runEnd && *p == '0') ++p;
-    sticky_ = p < runEnd;
-  }
+  if (!sticky_) sticky_ = skipZeros(p, runEnd) < runEnd;
   return runEnd;
 }
 
@@ -176,53 +236,6 @@ FloatStatus parseLongFloat(std::string_view token, Decimal& value) {
   FloatToken reader;
   reader.feed(token);
   return reader.finish(value);
-}
-
-// The token's bytes from `p` on, eight at a time, in the order they are written (the
-// first byte lowest), without reading outside the token: bytes past its end read as
-// 0, which is no digit.
-std::uint64_t loadEight(const char* p, const char* begin, const char* end) {
-  std::uint64_t bytes = 0;
-  const auto left = end - p;
-  if (left <= 0) return 0;
-  if (left >= 8) {
-    std::memcpy(&bytes, p, 8);
-  } else if (end - begin >= 8) {
-    // The token's last eight bytes, shifted down to start at p.
-    std::memcpy(&bytes, end - 8, 8);
-    if constexpr (std::endian::native == std::endian::big) bytes = __builtin_bswap64(bytes);
-    return bytes >> (8 * (8 - left));
-  } else {
-    std::memcpy(&bytes, p, static_cast<std::size_t>(left));
-  }
-  if constexpr (std::endian::native == std::endian::big) bytes = __builtin_bswap64(bytes);
-  return bytes;
-}
-
-// How many of the eight bytes, from the first, are digits. A byte is no digit when it
-// is below '0' (subtracting borrows into its top bit) or above '9' (adding 0x46 sets
-// its top bit, or subtracting '0' leaves it set from 0xb0 up); carries and borrows
-// only spoil the bytes after the first that is no digit, which are not counted.
-int leadingDigits(std::uint64_t bytes) {
-  constexpr std::uint64_t ones = 0x0101010101010101;
-  const std::uint64_t notDigit = ((bytes + 0x46 * ones) | (bytes - 0x30 * ones)) & (0x80 * ones);
-  return notDigit == 0 ? 8 : std::countr_zero(notDigit) / 8;
-}
-
-// The number the first `count` (1 to 8) bytes write, all digits: moved to the top so
-// that the bytes below become leading zeros, then digits paired, and pairs combined,
-// with three multiplications in place of eight.
-std::uint64_t digitsValue(std::uint64_t bytes, int count) {
-  constexpr std::uint64_t ones = 0x0101010101010101;
-  std::uint64_t digits = (bytes - 0x30 * ones) << (8 * (8 - count));
-  // Bytes 0, 2, 4, 6: ten times a digit plus the next, at most 99.
-  digits = digits * 10 + (digits >> 8);
-  // Pairs 0 and 2 (bytes 0 and 4) times 10^6 and 10^2, pairs 1 and 3 times 10^4 and
-  // 1, all landing in the upper half.
-  constexpr std::uint64_t pairMask = 0x000000FF000000FF;
-  return ((digits & pairMask) * (100 + (1000000ULL << 32)) +
-          ((digits >> 16) & pairMask) * (1 + (10000ULL << 32))) >>
-         32;
 }
 
 constexpr std::uint64_t powersOfTen[] = {1,      10,      100,      1000,     10000,

@@ -20,7 +20,8 @@
 // and for a token that lies whole in a buffer (the common case), one call:
 //   Decimal value;
 //   if (parseFloat(token, value) == FloatStatus::number) { ... }
-// Both give the same status and the same value for the same bytes.
+// Both give the same status and the same value for the same bytes. A reader may stop
+// feeding once ruledOut() says no float can come of the token.
 #pragma once
 
 #include <cstdint>
@@ -52,6 +53,9 @@ class FloatToken {
   /// Takes the token's next bytes (any number, none included).
   /// Performance-critical; please benchmark.
   void feed(std::string_view bytes);
+  /// Whether the bytes fed so far already rule out a float (feeding more then costs
+  /// nothing and changes nothing).
+  bool ruledOut() const { return state_ == State::invalid; }
   /// Ends the token: its status and, for a number, its value in `value` (otherwise
   /// `value` is left unspecified). The recogniser then needs `start` for another.
   FloatStatus finish(Decimal& value);

@@ -193,6 +193,50 @@ bool withinExactly(const DecimalTerm& s, const DecimalTerm& a, DecimalTerm bound
   return signOfSum(terms, 3) >= 0;
 }
 
+// E |a| as a term, its digits written to `product` (room for 2 * decimalDigits).
+DecimalTerm relativeTerm(const Decimal& factor, const DecimalTerm& a, char* factorDigits,
+                         char* product) {
+  DecimalTerm bound;
+  if (a.digitCount != 0 && !factor.isZero()) {
+    const int factorCount = significandDigits(factor, factorDigits);
+    bound.digits = product;
+    bound.digitCount = multiplyDigits(factorDigits, factorCount, a.digits, a.digitCount, product);
+    bound.exponent = factor.exponent + a.exponent;
+  }
+  return bound;
+}
+
+// Whether |s - a| is within either bound given (null: not in effect; with neither,
+// whether s == a), digit by digit: the exact difference against each bound, or, when s
+// and a lie wholly apart, the signs of a - bound - s and a + bound - s.
+bool decideExactly(const Decimal& s, const Decimal& a, const Decimal* absolute,
+                   const Decimal* relative) {
+  char aDigits[decimalDigits];
+  char boundDigits[decimalDigits];
+  char productDigits[2 * decimalDigits];
+  const DecimalTerm aTerm = decimalTerm(a, aDigits, false);
+  char differenceDigits[maxDifferenceDigits];
+  DecimalTerm difference;
+  difference.digits = differenceDigits;
+  difference.digitCount = exactDifference(s, a, differenceDigits, difference.exponent);
+  if (difference.digitCount == 0) return true;
+  if (difference.digitCount > 0) {
+    if (absolute &&
+        compareMagnitudes(difference, decimalTerm(*absolute, boundDigits, false)) <= 0) {
+      return true;
+    }
+    return relative && compareMagnitudes(difference, relativeTerm(*relative, aTerm, boundDigits,
+                                                                  productDigits)) <= 0;
+  }
+  char sDigits[decimalDigits];
+  const DecimalTerm sTerm = decimalTerm(s, sDigits, false);
+  if (absolute && withinExactly(sTerm, aTerm, decimalTerm(*absolute, boundDigits, false))) {
+    return true;
+  }
+  return relative &&
+         withinExactly(sTerm, aTerm, relativeTerm(*relative, aTerm, boundDigits, productDigits));
+}
+
 }  // namespace
 
 bool withinAbsolute(const Decimal& s, const Decimal& a, const Decimal& bound) {
@@ -202,11 +246,7 @@ bool withinAbsolute(const Decimal& s, const Decimal& a, const Decimal& bound) {
     const Decision decision = decideWide(s, a, &wideBound, 1);
     if (decision != Decision::undecided) return decision == Decision::accepted;
   }
-  char sDigits[decimalDigits];
-  char aDigits[decimalDigits];
-  char boundDigits[decimalDigits];
-  return withinExactly(decimalTerm(s, sDigits, false), decimalTerm(a, aDigits, false),
-                       decimalTerm(bound, boundDigits, false));
+  return decideExactly(s, a, &bound, nullptr);
 }
 
 bool withinRelative(const Decimal& s, const Decimal& a, const Decimal& factor) {
@@ -216,20 +256,7 @@ bool withinRelative(const Decimal& s, const Decimal& a, const Decimal& factor) {
     const Decision decision = decideWide(s, a, &wideBound, 1);
     if (decision != Decision::undecided) return decision == Decision::accepted;
   }
-  char sDigits[decimalDigits];
-  char aDigits[decimalDigits];
-  char factorDigits[decimalDigits];
-  char productDigits[2 * decimalDigits];
-  const DecimalTerm aTerm = decimalTerm(a, aDigits, false);
-  DecimalTerm bound;
-  if (!a.isZero() && !factor.isZero()) {
-    const int factorCount = significandDigits(factor, factorDigits);
-    bound.digits = productDigits;
-    bound.digitCount =
-        multiplyDigits(factorDigits, factorCount, aDigits, aTerm.digitCount, productDigits);
-    bound.exponent = factor.exponent + a.exponent;
-  }
-  return withinExactly(decimalTerm(s, sDigits, false), aTerm, bound);
+  return decideExactly(s, a, nullptr, &factor);
 }
 
 bool withinTolerance(const Decimal& s, const Decimal& a, const Tolerance& tolerance) {
@@ -256,9 +283,8 @@ bool withinTolerance(const Decimal& s, const Decimal& a, const Tolerance& tolera
     const Decision decision = decideWide(s, a, bounds, count);
     if (decision != Decision::undecided) return decision == Decision::accepted;
   }
-  if (tolerance.hasAbsolute && withinAbsolute(s, a, tolerance.absolute)) return true;
-  if (tolerance.hasRelative && withinRelative(s, a, tolerance.relative)) return true;
-  return !tolerance.hasAbsolute && !tolerance.hasRelative && sameDecimal(s, a);
+  return decideExactly(s, a, tolerance.hasAbsolute ? &tolerance.absolute : nullptr,
+                       tolerance.hasRelative ? &tolerance.relative : nullptr);
 }
 
 }  // namespace check
