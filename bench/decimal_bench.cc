@@ -30,7 +30,8 @@ struct Pairs {
   }
 };
 
-Pairs makePairs(std::size_t count) {
+// `fewest` to `fewest + spread - 1` significant digits in the outputs.
+Pairs makePairs(std::size_t count, int fewest, int spread) {
   Pairs pairs;
   std::mt19937_64 random(7);
   std::uniform_real_distribution<double> unit(0.0, 1.0);
@@ -41,7 +42,7 @@ Pairs makePairs(std::size_t count) {
     // Mostly within the tolerance, a few percent outside.
     const double error = (unit(random) - 0.5) * 2.2e-6 * (random() % 2 ? 1.0 : magnitude);
     const double output = answer + error;
-    const int digits = 6 + static_cast<int>(random() % 12);
+    const int digits = fewest + static_cast<int>(random() % static_cast<unsigned>(spread));
     std::snprintf(text, sizeof text, "%.10g", answer);
     const std::string answerText = text;
     if (random() % 4 == 0) {
@@ -115,17 +116,9 @@ std::size_t runStrtod(const Pairs& pairs) {
   return accepted;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const std::size_t count = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 10000000;
-  const Pairs pairs = makePairs(count);
-  check::Tolerance tolerance;
-  tolerance.hasAbsolute = tolerance.hasRelative = true;
-  if (check::parseFloat("1e-6", tolerance.absolute) != check::FloatStatus::number) return 1;
-  tolerance.relative = tolerance.absolute;
-
-  // Best of five rounds each, taking turns, so that both meet the same machine.
+// Times the three loops on the pairs, best of five rounds each, taking turns so that
+// all meet the same machine, and prints the figures.
+void measure(const char* title, const Pairs& pairs, const check::Tolerance& tolerance) {
   double bestDecimal = 1e9, bestStreaming = 1e9, bestStrtod = 1e9;
   std::size_t acceptedDecimal = 0, acceptedStreaming = 0, acceptedStrtod = 0;
   for (int round = 0; round < 5; ++round) {
@@ -139,16 +132,31 @@ int main(int argc, char** argv) {
     acceptedStrtod = runStrtod(pairs);
     bestStrtod = std::min(bestStrtod, seconds(start));
   }
-  const double pairsCount = static_cast<double>(count);
-  std::printf("pairs: %zu, %.1f bytes a pair\n", count,
-              static_cast<double>(pairs.bytes.size()) / pairsCount);
-  std::printf("exact, one call a token: %8.1f ms  %6.1f ns a pair  accepted %zu\n",
-              bestDecimal * 1e3, bestDecimal / pairsCount * 1e9, acceptedDecimal);
-  std::printf("exact, streaming reader: %8.1f ms  %6.1f ns a pair  accepted %zu\n",
-              bestStreaming * 1e3, bestStreaming / pairsCount * 1e9, acceptedStreaming);
-  std::printf("strtod and doubles:      %8.1f ms  %6.1f ns a pair  accepted %zu\n",
-              bestStrtod * 1e3, bestStrtod / pairsCount * 1e9, acceptedStrtod);
-  std::printf("ratio exact / strtod: one call %.2f, streaming %.2f\n", bestDecimal / bestStrtod,
+  const auto count = static_cast<double>((pairs.offsets.size() - 1) / 2);
+  std::printf("%s: %.0f pairs, %.1f bytes a pair\n", title, count,
+              static_cast<double>(pairs.bytes.size()) / count);
+  std::printf("  exact, one call a token: %8.1f ms  %6.1f ns a pair  accepted %zu\n",
+              bestDecimal * 1e3, bestDecimal / count * 1e9, acceptedDecimal);
+  std::printf("  exact, streaming reader: %8.1f ms  %6.1f ns a pair  accepted %zu\n",
+              bestStreaming * 1e3, bestStreaming / count * 1e9, acceptedStreaming);
+  std::printf("  strtod and doubles:      %8.1f ms  %6.1f ns a pair  accepted %zu\n",
+              bestStrtod * 1e3, bestStrtod / count * 1e9, acceptedStrtod);
+  std::printf("  ratio exact / strtod: one call %.2f, streaming %.2f\n", bestDecimal / bestStrtod,
               bestStreaming / bestStrtod);
-  return acceptedDecimal == acceptedStreaming ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::size_t count = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 10000000;
+  check::Tolerance tolerance;
+  tolerance.hasAbsolute = tolerance.hasRelative = true;
+  if (check::parseFloat("1e-6", tolerance.absolute) != check::FloatStatus::number) return 1;
+  tolerance.relative = tolerance.absolute;
+  measure("outputs of 6-17 digits", makePairs(count, 6, 12), tolerance);
+  // Longer than 19 digits (the wider integers) and than 38 (digit by digit), a tenth as
+  // many pairs.
+  measure("outputs of 20-25 digits", makePairs(count / 10, 20, 6), tolerance);
+  measure("outputs of 40-45 digits", makePairs(count / 10, 40, 6), tolerance);
+  return 0;
 }

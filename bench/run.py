@@ -359,7 +359,7 @@ def run_icpc(bench, validator, size, token_size):
 
 CLASSIC_TARGETS = {  # key: (limit reader, cmp)
     "W1": (1.3, 0.5), "W4": (1.3, 0.5),
-    "W2": (2.0, None), "W3": (2.0, None), "W6": (2.0, None),
+    "W2": (1.5, None), "W3": (1.5, None), "W6": (2.0, None),
     "W5": (None, 1.0),
 }
 ICPC_TARGETS = dict({key: (limit, cmp) for key, _, _, _, limit, cmp in

@@ -10,7 +10,7 @@
 namespace check {
 namespace {
 
-const PackedBlocks packedBlocks = packedBlocksStep();
+const PackedStep packedStep = packedBlocksStep();
 
 std::string_view after(std::string_view bytes, std::size_t count) {
   bytes.remove_prefix(count);
@@ -23,7 +23,9 @@ std::string_view after(std::string_view bytes, std::size_t count) {
 // time. A block with no blank and no byte 26 that equals the output is passed whole
 // with one test (identical 1 GiB files: within 10% of a loop that only reads and
 // memcmps them, against 9.4 s one character at a time). Blocks with blanks go to the
-// packed step where the processor has it. Otherwise, and wherever those stop, the
+// packed step where the processor has it; the AVX2 one takes the blocks with no blank
+// too, and first (W1 at 512 MiB a file: 1.11-1.16 of the limit reader's time, where the
+// 16-byte test first gave 1.25-1.33). Otherwise, and wherever those stop, the
 // block's runs of characters between blanks are found with bit masks and compared in
 // 16-byte steps up to the exact first difference.
 SpanMatch matchSpans(std::string_view answer, std::string_view output) {
@@ -35,13 +37,14 @@ SpanMatch matchSpans(std::string_view answer, std::string_view output) {
   while (answerUsed + blockSize < answer.size()) {
     const char* const block = answer.data() + answerUsed;
     if (outputUsed + blockSize < output.size()) {
-      if (sameAboveSpace(block, outputBytes + outputUsed)) {
+      if (!packedStep.takesPlainBlocks && sameAboveSpace(block, outputBytes + outputUsed)) {
         answerUsed += blockSize;
         outputUsed += blockSize;
         continue;
       }
-      if (packedBlocks != nullptr) {
-        const SpanMatch packed = packedBlocks(after(answer, answerUsed), after(output, outputUsed));
+      if (packedStep.run != nullptr) {
+        const SpanMatch packed =
+            packedStep.run(after(answer, answerUsed), after(output, outputUsed));
         if (packed.answerBytes != 0) {
           answerUsed += packed.answerBytes;
           outputUsed += packed.outputBytes;

@@ -1,5 +1,5 @@
-// packedBlocks: the bulk step for answers dense with blanks, on processors that can
-// shuffle bytes (SSSE3).
+// packedBlocks: the comparison's bulk step over whole 64-byte blocks of the answer,
+// blanks among them or not, on processors that can shuffle bytes (SSSE3, AVX2).
 #pragma once
 
 #include <string_view>
@@ -10,11 +10,27 @@ namespace check {
 
 /// Passes whole 64-byte blocks of `answer` whose characters, blanks taken out, equal
 /// the output's next bytes; stops before the first block that holds a byte 26 or a
-/// difference, or that would leave no byte of either span unread. Each 16 bytes of
-/// the answer are packed (blanks out) with one byte shuffle and compared at once.
+/// difference, or that would leave no byte of either span unread. Both spans need
+/// `blockReadSlack` bytes of room after them.
 using PackedBlocks = SpanMatch (*)(std::string_view answer, std::string_view output);
 
-/// The packed step when this processor can run it, else null.
-PackedBlocks packedBlocksStep();
+/// The fastest packed step this processor runs: `run` (null where it has no byte
+/// shuffle), and whether it also passes blocks with no blank faster than
+/// `sameAboveSpace` does, so that it goes first.
+struct PackedStep {
+  PackedBlocks run = nullptr;
+  bool takesPlainBlocks = false;
+};
+PackedStep packedBlocksStep();
+
+#if defined(__x86_64__)
+
+/// The packed step with 16-byte shuffles and tables. REQUIRES: SSSE3.
+SpanMatch packedBlocksSsse3(std::string_view answer, std::string_view output);
+
+/// The packed step 32 bytes at a time, with no tables. REQUIRES: AVX2.
+SpanMatch packedBlocksAvx2(std::string_view answer, std::string_view output);
+
+#endif
 
 }  // namespace check

@@ -1,21 +1,60 @@
 // Byte blocks: tests over 64 bytes at a time, for the bulk operations on a stream's
 // buffer. SSE2 (always there on x86-64) does the work; other machines get the same
-// answers from plain loops.
+// answers from plain loops. On x86-64, `avx2::` holds the same kind of tests 32 bytes
+// at a time, for steps that are compiled for AVX2 and chosen at run time.
 //
 // performance-critical; please benchmark (`make bench`). Scanning a block at a time
 // in place of a character at a time took an accepted 1 GiB comparison from 9.4 s to
 // about 0.3 s, which is then mostly the reading itself.
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace check {
+
+/// A set of bytes below 128 whose low four bits all differ (the blanks, or any other
+/// set of up to 16 such bytes), as the 16-byte table that a byte shuffle looks its
+/// members up in: entry n is the member whose low four bits are n, or 0x80, which no
+/// byte equals after the lookup, where there is none. A byte from 128 up looks up zero,
+/// which it is not.
+struct LowBitsTable {
+  std::array<std::uint8_t, 16> entries{};
+  bool usable = true;  // false when a member is from 128 up or shares its low bits
+};
+
+/// The table of the bytes in `members`; check `usable` (a static_assert where it is
+/// made).
+constexpr LowBitsTable makeLowBitsTable(std::string_view members) {
+  LowBitsTable table;
+  table.entries.fill(0x80);
+  for (const char member : members) {
+    const auto byte = static_cast<std::uint8_t>(member);
+    std::uint8_t& entry = table.entries[byte & 15];
+    if (byte >= 0x80 || entry != 0x80) table.usable = false;
+    entry = byte;
+  }
+  return table;
+}
+
+/// The blanks (tab, line feed, carriage return, space) as a lookup table.
+inline constexpr LowBitsTable blankLowBits = makeLowBitsTable("\t\n\r ");
+static_assert(blankLowBits.usable);
+
+/// The six bytes that separate tokens (space, form feed, line feed, carriage return,
+/// tab, vertical tab) as a lookup table.
+inline constexpr LowBitsTable tokenWhitespaceLowBits = makeLowBitsTable(" \f\n\r\t\v");
+static_assert(tokenWhitespaceLowBits.usable);
 
 /// The bytes that the block tests take at once.
 inline constexpr std::size_t blockSize = 64;
@@ -235,6 +274,63 @@ inline std::uint64_t equalMask(const char* a, const char* b) {
   for (std::size_t i = 0; i < blockSize; ++i) mask |= static_cast<std::uint64_t>(a[i] == b[i]) << i;
   return mask;
 }
+
+#endif
+
+#if defined(__x86_64__)
+
+/// Block tests with AVX2. Every function here may only run where the processor has
+/// AVX2 (`avx2::supported()`), and is called from code compiled for it, in a function
+/// marked `[[gnu::target("avx2")]]` as these are.
+namespace avx2 {
+
+/// Whether this processor runs AVX2.
+inline bool supported() {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") != 0;
+}
+
+[[gnu::target("avx2")]] inline __m256i load(const char* bytes) {
+  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes));
+}
+
+/// Bit i is set when lane i is all ones.
+[[gnu::target("avx2")]] inline std::uint32_t mask(__m256i lanes) {
+  return static_cast<std::uint32_t>(_mm256_movemask_epi8(lanes));
+}
+
+/// `table` in both 16-byte halves, as `members` takes it.
+[[gnu::target("avx2")]] inline __m256i lookupLanes(const LowBitsTable& table) {
+  return _mm256_broadcastsi128_si256(
+      _mm_loadu_si128(reinterpret_cast<const __m128i*>(table.entries.data())));
+}
+
+/// All ones in the lanes of `bytes` that belong to the set `table` (from lookupLanes).
+[[gnu::target("avx2")]] inline __m256i members(__m256i bytes, __m256i table) {
+  return _mm256_cmpeq_epi8(_mm256_shuffle_epi8(table, bytes), bytes);
+}
+
+/// Bit i is set when `block[i]` belongs to the set `table` (from lookupLanes), for
+/// the 64 bytes at `block`.
+[[gnu::target("avx2")]] inline std::uint64_t memberMask(const char* block, __m256i table) {
+  return mask(members(load(block), table)) | std::uint64_t{mask(members(load(block + 32), table))}
+                                                 << 32;
+}
+
+/// Bit i is set when `block[i]` is `byte`, for the 64 bytes at `block`.
+[[gnu::target("avx2")]] inline std::uint64_t byteMask(const char* block, char byte) {
+  const __m256i wanted = _mm256_set1_epi8(byte);
+  return mask(_mm256_cmpeq_epi8(load(block), wanted)) |
+         std::uint64_t{mask(_mm256_cmpeq_epi8(load(block + 32), wanted))} << 32;
+}
+
+/// Bit i is set when `a[i]` equals `b[i]`, for the 64 bytes at each.
+[[gnu::target("avx2")]] inline std::uint64_t equalMask(const char* a, const char* b) {
+  return mask(_mm256_cmpeq_epi8(load(a), load(b))) |
+         std::uint64_t{mask(_mm256_cmpeq_epi8(load(a + 32), load(b + 32)))} << 32;
+}
+
+}  // namespace avx2
 
 #endif
 

@@ -7,21 +7,39 @@
 
 #include <cerrno>
 
+#include "platform/write_calls.h"
+
 namespace check::platform {
 namespace {
 
 // Moves a descriptor that landed on 0, 1 or 2 (left free by the caller) above them.
+// When it cannot be moved (no descriptor free above 2), it is closed and errno tells
+// why.
 int keepOffStandardDescriptors(int descriptor) {
   if (descriptor < 0 || descriptor > STDERR_FILENO) return descriptor;
   const int moved = fcntl(descriptor, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+  const int error = errno;
   close(descriptor);
+  errno = error;
   return moved;
 }
 
-int openRetrying(int directory, const char* path, int flags, mode_t mode = 0) {
+int openRetrying(int directory, const char* path, int flags) {
   int descriptor;
   do {
-    descriptor = openat(directory, path, flags | O_CLOEXEC | O_NOCTTY, mode);
+    descriptor = openat(directory, path, flags | O_CLOEXEC | O_NOCTTY);
+  } while (descriptor < 0 && errno == EINTR);
+  return keepOffStandardDescriptors(descriptor);
+}
+
+// Opens a file to write without truncating it: what was there is emptied only once
+// the descriptor is safely above 2, so a file that cannot be kept open is left as it
+// was.
+int openToWriteRetrying(int directory, const char* path, int flags) {
+  int descriptor;
+  do {
+    descriptor =
+        openToWrite(directory, path, flags | O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
   } while (descriptor < 0 && errno == EINTR);
   return keepOffStandardDescriptors(descriptor);
 }
@@ -32,6 +50,23 @@ bool statRetrying(int descriptor, struct stat& status) {
     result = fstat(descriptor, &status);
   } while (result != 0 && errno == EINTR);
   return result == 0;
+}
+
+bool truncateRetrying(int descriptor) {
+  int result;
+  do {
+    result = ftruncate(descriptor, 0);
+  } while (result != 0 && errno == EINTR);
+  return result == 0;
+}
+
+// By path, after a close that failed: truncate(2) never opens the file, so it cannot
+// wait on a FIFO put in the file's place meanwhile.
+void truncatePathRetrying(const char* path) {
+  int result;
+  do {
+    result = truncate(path, 0);
+  } while (result != 0 && errno == EINTR);
 }
 
 OpenFailure failureOf(int error) {
@@ -48,10 +83,32 @@ OpenFailure failureOf(int error) {
   }
 }
 
-bool writeAndClose(int descriptor, std::string_view bytes) {
-  const bool written = writeAll(descriptor, bytes);
-  const bool closed = close(descriptor) == 0;
-  return written && closed;
+// Replaces the contents of the file open for writing at `descriptor` with `bytes`
+// and closes it. A regular file is emptied first, and emptied again when writing
+// fails, so that it never holds part of `bytes`; other files (a FIFO, a device) are
+// only written. After a close that fails, the file at `path` is emptied by path,
+// when a path is given.
+bool replaceAndClose(int descriptor, std::string_view bytes, const char* path) {
+  struct stat status;
+  if (!statRetrying(descriptor, status)) {
+    closeWritten(descriptor);
+    return false;
+  }
+  const bool regular = S_ISREG(status.st_mode);
+  if (regular && !truncateRetrying(descriptor)) {
+    closeWritten(descriptor);
+    return false;
+  }
+  if (!writeAll(descriptor, bytes)) {
+    if (regular) truncateRetrying(descriptor);
+    closeWritten(descriptor);
+    return false;
+  }
+  if (closeWritten(descriptor) != 0) {
+    if (regular && path != nullptr) truncatePathRetrying(path);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -103,7 +160,7 @@ void closeFile(int descriptor) { close(descriptor); }
 
 bool writeAll(int descriptor, std::string_view bytes) {
   while (!bytes.empty()) {
-    const ssize_t count = write(descriptor, bytes.data(), bytes.size());
+    const std::ptrdiff_t count = writeOnce(descriptor, bytes.data(), bytes.size());
     if (count < 0 && errno == EINTR) continue;
     if (count <= 0) return false;
     bytes.remove_prefix(static_cast<std::size_t>(count));
@@ -112,9 +169,9 @@ bool writeAll(int descriptor, std::string_view bytes) {
 }
 
 bool writeNewFile(const char* path, std::string_view bytes) {
-  const int descriptor = openRetrying(AT_FDCWD, path, O_WRONLY | O_CREAT | O_TRUNC, 0666);
+  const int descriptor = openToWriteRetrying(AT_FDCWD, path, 0);
   if (descriptor < 0) return false;
-  return writeAndClose(descriptor, bytes);
+  return replaceAndClose(descriptor, bytes, path);
 }
 
 int openWritableDirectory(const char* path) {
@@ -132,10 +189,9 @@ bool removeFileIn(int directory, const char* name) {
 }
 
 bool writeNewFileIn(int directory, const char* name, std::string_view bytes) {
-  const int descriptor =
-      openRetrying(directory, name, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, 0666);
+  const int descriptor = openToWriteRetrying(directory, name, O_NOFOLLOW);
   if (descriptor < 0) return false;
-  return writeAndClose(descriptor, bytes);
+  return replaceAndClose(descriptor, bytes, nullptr);
 }
 
 }  // namespace check::platform

@@ -48,8 +48,10 @@ void closeFile(int descriptor);
 /// Writes all of `bytes` to `descriptor`. Returns false on the first error.
 bool writeAll(int descriptor, std::string_view bytes);
 
-/// Creates `path`, or truncates it if it exists, and writes `bytes` to it. Returns
-/// false when creating, writing or closing reported an error.
+/// Creates `path`, or empties it if it exists, and writes `bytes` to it. Returns false
+/// when opening, writing or closing reported an error. A file that could not be kept
+/// open is left as it was; a regular file that could is left empty on any later
+/// failure, never holding part of `bytes`.
 bool writeNewFile(const char* path, std::string_view bytes);
 
 /// Opens the directory at `path` for creating and removing files in it. Returns its
@@ -60,9 +62,10 @@ int openWritableDirectory(const char* path);
 /// also when it was never there.
 bool removeFileIn(int directory, const char* name);
 
-/// Creates `name` in the directory `directory` (truncating a file already there,
-/// never following a symbolic link) and writes `bytes` to it. Returns false when
-/// creating, writing or closing reported an error.
+/// Creates `name` in the directory `directory` (emptying a file already there, never
+/// following a symbolic link) and writes `bytes` to it. Returns false when opening,
+/// writing or closing reported an error; a failed write leaves a regular file empty,
+/// a failed close may leave it holding `bytes`.
 bool writeNewFileIn(int directory, const char* name, std::string_view bytes);
 
 }  // namespace check::platform

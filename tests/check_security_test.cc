@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "tests/support/run_program.h"
+#include "tests/support/strace_fixture.h"
 #include "tests/support/test_files.h"
 
 namespace check::testing {
@@ -26,47 +27,7 @@ namespace {
 // ---------------------------------------------------------------------------------
 // System calls.
 
-bool haveStrace() { return std::system("command -v strace >/dev/null 2>&1") == 0; }
-
-class CheckSystemCalls : public ::testing::Test {
- protected:
-  // strace is installed here when it is missing and this process may install it.
-  static void SetUpTestSuite() {
-    if (haveStrace() || geteuid() != 0) return;
-    (void)std::system(
-        "(apt-get install -y -qq strace || (apt-get update -qq && apt-get install -y -qq strace))"
-        " >/dev/null 2>&1");
-  }
-
-  void SetUp() override {
-    if (!haveStrace())
-      GTEST_SKIP() << "strace is missing and could not be installed (Debian package strace)";
-  }
-};
-
-struct TracedCall {
-  std::string name;
-  std::string arguments;
-  long result;
-};
-
-// The calls in an strace log written with -f: "pid name(arguments) = result".
-std::vector<TracedCall> parseTrace(const std::string& log) {
-  static const std::regex line(R"(^\d+\s+(\w+)\((.*)\)\s+=\s+(-?\d+|\?).*$)");
-  std::vector<TracedCall> calls;
-  std::size_t start = 0;
-  while (start < log.size()) {
-    std::size_t end = log.find('\n', start);
-    if (end == std::string::npos) end = log.size();
-    std::smatch match;
-    const std::string text = log.substr(start, end - start);
-    if (std::regex_match(text, match, line)) {
-      calls.push_back({match[1], match[2], match[3] == "?" ? 0 : std::stol(match[3])});
-    }
-    start = end + 1;
-  }
-  return calls;
-}
+using CheckSystemCalls = StraceTest;
 
 // The path in an open call's arguments, and whether its flags ask for any writing.
 struct OpenCall {
@@ -141,7 +102,7 @@ class CheckTracedCalls : public CheckSystemCalls,
 
 // Nothing is opened but the files named and the system's libraries; the input, output
 // and answer are only ever opened for reading; the result file is the only file opened
-// for writing, created or truncated, and the only one written
+// for writing, created or emptied, and the only one written
 // besides the console; nothing else in the file system changes; standard input is
 // never read and standard output never written.
 TEST_P(CheckTracedCalls, OpensForWritingOnlyTheResultFile) {
@@ -184,12 +145,17 @@ TEST_P(CheckTracedCalls, OpensForWritingOnlyTheResultFile) {
       ASSERT_NE(c.resultFile, nullptr)
           << "opened for writing: " << call.name << "(" << call.arguments << ")";
       EXPECT_EQ(open->path, c.resultFile) << call.arguments;
-      for (const char* flag : {"O_WRONLY", "O_CREAT", "O_TRUNC"}) {
+      for (const char* flag : {"O_WRONLY", "O_CREAT"}) {
         EXPECT_NE(open->flags.find(flag), std::string::npos) << call.arguments;
       }
       if (call.result >= 0) resultDescriptors.insert(call.result);
     }
-    EXPECT_EQ(changingCalls.count(call.name), 0u) << call.name << "(" << call.arguments << ")";
+    // The result file is emptied by its descriptor, once that is safely above 2.
+    const bool emptiesResultFile = call.name == "ftruncate" &&
+                                   resultDescriptors.count(firstArgument(call.arguments)) != 0 &&
+                                   call.arguments.ends_with(", 0");
+    EXPECT_TRUE(changingCalls.count(call.name) == 0 || emptiesResultFile)
+        << call.name << "(" << call.arguments << ")";
     if (writingCalls.count(call.name) != 0) {
       const int descriptor = firstArgument(call.arguments);
       EXPECT_TRUE(descriptor == 2 || resultDescriptors.count(descriptor) != 0)

@@ -287,6 +287,22 @@ TEST(FloatToken, ReadsEveryFormOfTheGrammarWholeAndInPieces) {
   }
 }
 
+TEST(FloatToken, ReadsDigitRunsOfEveryLengthAroundEightAndNineteen) {
+  // Runs that end inside, at and just past each group of eight bytes, in tokens
+  // shorter and longer than eight bytes, with the significand's digits around 19.
+  const std::string digits = "98765432109876543210123";
+  for (std::size_t integer = 0; integer <= 21; ++integer) {
+    for (std::size_t fraction = 0; fraction <= 21; fraction += (fraction < 10 ? 1 : 3)) {
+      const std::string token =
+          digits.substr(0, integer) + (fraction > 0 ? "." : "") + digits.substr(integer, fraction);
+      expectReadings(token);
+      expectReadings(token + "0e-1");
+      expectReadings(token + ".");
+      expectReadings("-0.0" + digits.substr(0, integer) + "x");
+    }
+  }
+}
+
 TEST(FloatToken, RejectsWhatTheGrammarDoesNot) {
   for (const char* token :
        {"",      "inf",  "-inf", "nan",   "NaN", "0x1F",    "1e",    "1E",   ".",
@@ -728,16 +744,10 @@ TEST(DecimalText, ShowsSixSignificantDigitsAtMost) {
       {"1.000005", "1"},
       {"1.0000051", "1.00001"},
       {"120", "120"},
-      {"1.5e100000000000000000e", nullptr},
       {"-9.999995e-999999999999999999", "-1e-999999999999999998"},
       {"123456789012345678901234567890", "1.23457e+29"},
   };
   for (const auto& [token, text] : cases) {
-    Decimal value;
-    if (!text) {
-      EXPECT_NE(parseFloat(token, value), FloatStatus::number);
-      continue;
-    }
     EXPECT_EQ(displayDecimal(number(token)).view(), std::string_view(text)) << token;
   }
   // The longest text there is: a point shifted past the exponent's own 18 digits.

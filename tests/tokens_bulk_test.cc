@@ -97,6 +97,28 @@ TEST(TokenBulk, CarriageReturnsInTheOutput) {
                 "token 25000, output line 25000: expected \"" + token(25000) + "\", found \"z\"");
 }
 
+TEST(TokenBulk, NumbersWrittenOtherwiseAmongEqualTokens) {
+  // Every seventh token differs in how its number is written, so that the bulk step
+  // stops there and the pairs around it go in other steps; the whitespace must still
+  // match byte for byte, and the one difference be found where it is.
+  std::string answer;
+  std::string output;
+  std::string changed;
+  for (std::size_t i = 1; i <= tokenCount; ++i) {
+    const std::string number = std::to_string(i % 1000) + ".5";
+    const std::string separator = i % 10 == 0 ? "\r\n" : " ";
+    answer += number + separator;
+    output += (i % 7 == 0 ? number + "0" : number) + (i == 30001 ? "\t" : separator);
+  }
+  const std::vector<std::string> flags = {"space_change_sensitive", "float_tolerance", "0"};
+  expectVerdict(output.substr(0, output.find('\t')) + " " + output.substr(output.find('\t') + 1),
+                answer, flags, "");
+  expectVerdict(output, answer, flags,
+                "whitespace after token 30001, output line 3001, column " +
+                    std::to_string(output.find('\t') - output.rfind('\n', output.find('\t'))) +
+                    ": expected \" \", found \"\\x09\"");
+}
+
 TEST(TokenBulk, WhitespaceDiffersDeep) {
   expectVerdict(oneALine(20000, token(20000) + " "), oneALine(), {"space_change_sensitive"},
                 "whitespace after token 20000, output line 20000, column " +

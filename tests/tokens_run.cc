@@ -1,9 +1,7 @@
 #include "tests/tokens_run.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "tests/support/run_program.h"
 #include "tests/support/test_files.h"
@@ -21,11 +19,9 @@ ValidatorRun runValidator(const std::string& output, const std::string& answer,
   std::vector<std::string> arguments = {TOKENS_DRIVER, "icpc", std::to_string(refillSize),
                                         "in",          "ans",  "feedback"};
   arguments.insert(arguments.end(), flags.begin(), flags.end());
-  const ProgramRun run = runProgram({TOKENS_DRIVER, arguments, scratch.path(), [] {
-                                       const int input = open("out", O_RDONLY);
-                                       if (input < 0 || dup2(input, 0) < 0) _exit(125);
-                                       close(input);
-                                     }});
+  ProgramCall call{TOKENS_DRIVER, arguments, scratch.path(), {}};
+  call.standardInputFile = "out";
+  const ProgramRun run = runProgram(call);
   EXPECT_EQ(run.standardOutput, "");
   ValidatorRun result;
   result.exitCode = run.exitCode;

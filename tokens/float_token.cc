@@ -1,5 +1,6 @@
 #include "tokens/float_token.h"
 
+#include <bit>
 #include <cstring>
 
 namespace check {
@@ -44,6 +45,18 @@ const FloatToken::State FloatToken::transitions[][5] = {
   /* invalid */      {State::invalid,  State::invalid,      State::invalid,  State::invalid,      State::invalid},
 };
 // clang-format on
+
+void FloatToken::start() {
+  state_ = State::start;
+  negative_ = false;
+  exponentNegative_ = false;
+  roundDigit_ = '0';
+  sticky_ = false;
+  exponentDigits_ = 0;
+  exponentValue_ = 0;
+  significant_ = 0;
+  fractionDigits_ = 0;
+}
 
 void FloatToken::feed(std::string_view bytes) {
   const char* p = bytes.data();
@@ -117,7 +130,10 @@ FloatStatus FloatToken::finish(Decimal& value) {
     return FloatStatus::notFloat;
   }
   if (exponentDigits_ > maxExponentDigits) return FloatStatus::hugeExponent;
-  value = Decimal();
+  value.negative = false;
+  value.digitCount = 0;
+  value.exponent = 0;
+  value.small = 0;
   if (significant_ == 0) return FloatStatus::number;
 
   std::int64_t exponent = (exponentNegative_ ? -exponentValue_ : exponentValue_) - fractionDigits_;
@@ -153,46 +169,103 @@ FloatStatus FloatToken::finish(Decimal& value) {
   return FloatStatus::number;
 }
 
-// The common token, with at most 19 significant digits, read in one pass straight
-// into the integer significand; a longer one goes through FloatToken.
+namespace {
+
+// A token too long for the one-pass reading.
+FloatStatus parseLongFloat(std::string_view token, Decimal& value) {
+  FloatToken reader;
+  reader.feed(token);
+  return reader.finish(value);
+}
+
+// The token's bytes from `p` on, eight at a time, in the order they are written (the
+// first byte lowest), without reading outside the token: bytes past its end read as
+// 0, which is no digit.
+std::uint64_t loadEight(const char* p, const char* begin, const char* end) {
+  std::uint64_t bytes = 0;
+  const auto left = end - p;
+  if (left <= 0) return 0;
+  if (left >= 8) {
+    std::memcpy(&bytes, p, 8);
+  } else if (end - begin >= 8) {
+    // The token's last eight bytes, shifted down to start at p.
+    std::memcpy(&bytes, end - 8, 8);
+    if constexpr (std::endian::native == std::endian::big) bytes = __builtin_bswap64(bytes);
+    return bytes >> (8 * (8 - left));
+  } else {
+    std::memcpy(&bytes, p, static_cast<std::size_t>(left));
+  }
+  if constexpr (std::endian::native == std::endian::big) bytes = __builtin_bswap64(bytes);
+  return bytes;
+}
+
+// How many of the eight bytes, from the first, are digits. A byte is no digit when it
+// is below '0' (subtracting borrows into its top bit) or above '9' (adding 0x46 sets
+// its top bit, or subtracting '0' leaves it set from 0xb0 up); carries and borrows
+// only spoil the bytes after the first that is no digit, which are not counted.
+int leadingDigits(std::uint64_t bytes) {
+  constexpr std::uint64_t ones = 0x0101010101010101;
+  const std::uint64_t notDigit = ((bytes + 0x46 * ones) | (bytes - 0x30 * ones)) & (0x80 * ones);
+  return notDigit == 0 ? 8 : std::countr_zero(notDigit) / 8;
+}
+
+// The number the first `count` (1 to 8) bytes write, all digits: moved to the top so
+// that the bytes below become leading zeros, then digits paired, and pairs combined,
+// with three multiplications in place of eight.
+std::uint64_t digitsValue(std::uint64_t bytes, int count) {
+  constexpr std::uint64_t ones = 0x0101010101010101;
+  std::uint64_t digits = (bytes - 0x30 * ones) << (8 * (8 - count));
+  // Bytes 0, 2, 4, 6: ten times a digit plus the next, at most 99.
+  digits = digits * 10 + (digits >> 8);
+  // Pairs 0 and 2 (bytes 0 and 4) times 10^6 and 10^2, pairs 1 and 3 times 10^4 and
+  // 1, all landing in the upper half.
+  constexpr std::uint64_t pairMask = 0x000000FF000000FF;
+  return ((digits & pairMask) * (100 + (1000000ULL << 32)) +
+          ((digits >> 16) & pairMask) * (1 + (10000ULL << 32))) >>
+         32;
+}
+
+constexpr std::uint64_t powersOfTen[] = {1,      10,      100,      1000,     10000,
+                                         100000, 1000000, 10000000, 100000000};
+
+}  // namespace
+
+// The common token, with at most 19 significant digits (trailing zeros included),
+// read in one pass straight into the integer significand, digit runs eight bytes at a
+// time; a longer one goes through FloatToken.
 FloatStatus parseFloat(std::string_view token, Decimal& value) {
-  const char* p = token.data();
-  const char* const end = p + token.size();
+  const char* const begin = token.data();
+  const char* const end = begin + token.size();
+  const char* p = begin;
   bool negative = false;
   if (p < end && (*p == '+' || *p == '-')) {
     negative = *p == '-';
     ++p;
   }
-  const char* const integerStart = p;
-  // The significand so far, and the same up to its last nonzero digit, which is what
-  // the normal form keeps (no trailing zeros, and no division to strip them).
   std::uint64_t significand = 0;
-  std::uint64_t kept = 0;
   int count = 0;
-  int keptCount = 0;
-  const auto accumulate = [&](const char* from) {
-    const char* q = from;
-    for (; q < end && isDigit(*q); ++q) {
-      if (count == smallDigits) return static_cast<const char*>(nullptr);
-      const auto digit = static_cast<std::uint64_t>(digitValue(*q));
-      significand = significand * 10 + digit;
-      ++count;
-      if (digit != 0) {
-        kept = significand;
-        keptCount = count;
+  bool tooLong = false;
+  // Takes the run of digits at p into the significand, returns its end.
+  const auto takeRun = [&](const char* q) {
+    for (;;) {
+      const std::uint64_t bytes = loadEight(q, begin, end);
+      const int digits = leadingDigits(bytes);
+      if (digits == 0) return q;
+      count += digits;
+      if (count > smallDigits) {
+        tooLong = true;
+        return q;
       }
+      significand = significand * powersOfTen[digits] + digitsValue(bytes, digits);
+      q += digits;
+      if (digits < 8) return q;
     }
-    return q;
-  };
-  const auto slow = [&] {
-    FloatToken reader;
-    reader.feed(token);
-    return reader.finish(value);
   };
 
+  const char* const integerStart = p;
   while (p < end && *p == '0') ++p;
-  p = accumulate(p);
-  if (p == nullptr) return slow();
+  p = takeRun(p);
+  if (tooLong) return parseLongFloat(token, value);
   bool anyDigit = p != integerStart;
   std::int64_t exponent = 0;
   if (p < end && *p == '.') {
@@ -200,8 +273,8 @@ FloatStatus parseFloat(std::string_view token, Decimal& value) {
     if (count == 0) {
       while (p < end && *p == '0') ++p;
     }
-    p = accumulate(p);
-    if (p == nullptr) return slow();
+    p = takeRun(p);
+    if (tooLong) return parseLongFloat(token, value);
     exponent = fractionStart - p;
     anyDigit = anyDigit || p != fractionStart;
   }
@@ -226,10 +299,21 @@ FloatStatus parseFloat(std::string_view token, Decimal& value) {
   }
   if (p != end) return FloatStatus::notFloat;
 
-  value.negative = keptCount != 0 && negative;
-  value.digitCount = static_cast<std::uint8_t>(keptCount);
-  value.exponent = keptCount != 0 ? exponent + (count - keptCount) : 0;
-  value.small = kept;
+  value.negative = significand != 0 && negative;
+  if (significand == 0) {
+    count = 0;
+    exponent = 0;
+  } else {
+    // The normal form has no trailing zeros (a division by a constant is a multiply).
+    while (significand % 10 == 0) {
+      significand /= 10;
+      --count;
+      ++exponent;
+    }
+  }
+  value.digitCount = static_cast<std::uint8_t>(count);
+  value.exponent = exponent;
+  value.small = significand;
   return FloatStatus::number;
 }
 

@@ -45,10 +45,10 @@ enum class FloatStatus : std::uint8_t {
 class FloatToken {
  public:
   /// A recogniser at the start of a token.
-  FloatToken() = default;
+  FloatToken() { start(); }
 
   /// Starts a new token, forgetting the last.
-  void start() { *this = FloatToken(); }
+  void start();
   /// Takes the token's next bytes (any number, none included).
   /// Performance-critical; please benchmark.
   void feed(std::string_view bytes);
@@ -76,19 +76,20 @@ class FloatToken {
   const char* takeSignificand(const char* from, const char* end);
   const char* takeExponent(const char* from, const char* end);
 
-  State state_ = State::start;
-  bool negative_ = false;
-  bool exponentNegative_ = false;
+  // All set by start(); the digits need no clearing, a token overwrites what it uses.
+  State state_;
+  bool negative_;
+  bool exponentNegative_;
   // The digit right after the first 100 significant ones ('0' while there is none),
   // and whether any later digit is nonzero: all that rounding needs.
-  char roundDigit_ = '0';
-  bool sticky_ = false;
+  char roundDigit_;
+  bool sticky_;
   // Significant exponent digits seen, counted up to one past the most allowed.
-  std::uint8_t exponentDigits_ = 0;
-  std::int64_t exponentValue_ = 0;
+  std::uint8_t exponentDigits_;
+  std::int64_t exponentValue_;
   // Significant digits seen (from the first nonzero), and digits after the point.
-  std::int64_t significant_ = 0;
-  std::int64_t fractionDigits_ = 0;
+  std::int64_t significant_;
+  std::int64_t fractionDigits_;
   char digits_[decimalDigits];
 };
 

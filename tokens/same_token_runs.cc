@@ -125,24 +125,10 @@ SameRuns portableRuns(const char* answer, const char* output, std::size_t count,
 
 #if defined(__x86_64__)
 
-#define CHECK_AVX2 __attribute__((target("avx2,bmi,bmi2,popcnt,lzcnt")))
-
-CHECK_AVX2 __m256i load32(const char* bytes) {
-  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes));
-}
+#define CHECK_AVX2 [[gnu::target("avx2,bmi,bmi2,popcnt,lzcnt")]]
 
 CHECK_AVX2 std::uint64_t mask64(__m256i low, __m256i high) {
-  return static_cast<std::uint32_t>(_mm256_movemask_epi8(low)) |
-         static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm256_movemask_epi8(high))) << 32;
-}
-
-// Each whitespace byte, found by its low four bits; every other byte finds a value it
-// cannot equal (a byte from 128 up finds zero).
-CHECK_AVX2 __m256i whitespace32(__m256i bytes) {
-  const __m256i table =
-      _mm256_setr_epi8(' ', -1, -1, -1, -1, -1, -1, -1, -1, '\t', '\n', '\v', '\f', '\r', -1, -1,
-                       ' ', -1, -1, -1, -1, -1, -1, -1, -1, '\t', '\n', '\v', '\f', '\r', -1, -1);
-  return _mm256_cmpeq_epi8(_mm256_shuffle_epi8(table, bytes), bytes);
+  return avx2::mask(low) | std::uint64_t{avx2::mask(high)} << 32;
 }
 
 // `bytes` with capital letters made small and, for `anyWhitespace`, every whitespace
@@ -167,19 +153,21 @@ CHECK_AVX2 SameRuns avx2Runs(const char* answer, const char* output, std::size_t
                              bool atStart) {
   RunCounter counter(atStart);
   const __m256i lineFeed = _mm256_set1_epi8('\n');
+  const __m256i whitespaceTable = avx2::lookupLanes(tokenWhitespaceLowBits);
   for (std::size_t offset = 0; offset + blockSize <= count; offset += blockSize) {
-    const __m256i a0 = load32(answer + offset);
-    const __m256i a1 = load32(answer + offset + 32);
-    const __m256i o0 = load32(output + offset);
-    const __m256i o1 = load32(output + offset + 32);
-    const __m256i space0 = whitespace32(a0);
-    const __m256i space1 = whitespace32(a1);
+    const __m256i a0 = avx2::load(answer + offset);
+    const __m256i a1 = avx2::load(answer + offset + 32);
+    const __m256i o0 = avx2::load(output + offset);
+    const __m256i o1 = avx2::load(output + offset + 32);
+    const __m256i space0 = avx2::members(a0, whitespaceTable);
+    const __m256i space1 = avx2::members(a1, whitespaceTable);
     std::uint64_t matching = mask64(_mm256_cmpeq_epi8(a0, o0), _mm256_cmpeq_epi8(a1, o1));
     if constexpr (foldCase || anyWhitespace) {
       if (matching != ~std::uint64_t{0}) {
         const auto normal = normal32<foldCase, anyWhitespace>;
-        matching = mask64(_mm256_cmpeq_epi8(normal(a0, space0), normal(o0, whitespace32(o0))),
-                          _mm256_cmpeq_epi8(normal(a1, space1), normal(o1, whitespace32(o1))));
+        matching = mask64(
+            _mm256_cmpeq_epi8(normal(a0, space0), normal(o0, avx2::members(o0, whitespaceTable))),
+            _mm256_cmpeq_epi8(normal(a1, space1), normal(o1, avx2::members(o1, whitespaceTable))));
       }
     }
     if constexpr (stopAtByte26) {
@@ -202,14 +190,15 @@ CHECK_AVX2 SameRuns avx2Runs(const char* answer, const char* output, std::size_t
 // bytes a step, one pass over both buffers.
 template <bool foldCase, bool stopAtByte26>
 CHECK_AVX2 std::size_t avx2TokenBytes(const char* answer, const char* output, std::size_t count) {
+  const __m256i whitespaceTable = avx2::lookupLanes(tokenWhitespaceLowBits);
   std::size_t same = 0;
   for (; same + 32 <= count; same += 32) {
-    const __m256i a = load32(answer + same);
-    const __m256i o = load32(output + same);
+    const __m256i a = avx2::load(answer + same);
+    const __m256i o = avx2::load(output + same);
     const __m256i matching =
         _mm256_cmpeq_epi8(normal32<foldCase, false>(a, a), normal32<foldCase, false>(o, o));
-    __m256i stops =
-        _mm256_or_si256(whitespace32(a), _mm256_xor_si256(matching, _mm256_set1_epi8(-1)));
+    __m256i stops = _mm256_or_si256(avx2::members(a, whitespaceTable),
+                                    _mm256_xor_si256(matching, _mm256_set1_epi8(-1)));
     if constexpr (stopAtByte26) {
       stops = _mm256_or_si256(stops, _mm256_cmpeq_epi8(a, _mm256_set1_epi8(endOfFileChar)));
     }
@@ -219,6 +208,116 @@ CHECK_AVX2 std::size_t avx2TokenBytes(const char* answer, const char* output, st
   const RunRules rules{foldCase, false, stopAtByte26};
   return same + portableTokenBytes(answer + same, output + same, count - same, rules);
 }
+
+// The bits below bit `count` (0 to 31).
+std::uint32_t lowBits32(int count) { return (std::uint32_t{1} << count) - 1; }
+
+// The whitespace and the stops (whitespace, and a byte 26 where it ends the stream)
+// of 64 bytes.
+struct WindowMasks {
+  std::uint64_t whitespace;
+  std::uint64_t stops;
+};
+
+template <bool stopAtByte26>
+CHECK_AVX2 WindowMasks avx2Window(const char* bytes, __m256i whitespaceTable) {
+  const __m256i low = avx2::load(bytes);
+  const __m256i high = avx2::load(bytes + 32);
+  WindowMasks masks;
+  masks.whitespace =
+      mask64(avx2::members(low, whitespaceTable), avx2::members(high, whitespaceTable));
+  masks.stops = masks.whitespace;
+  if constexpr (stopAtByte26) {
+    const __m256i endMark = _mm256_set1_epi8(endOfFileChar);
+    masks.stops |= mask64(_mm256_cmpeq_epi8(low, endMark), _mm256_cmpeq_epi8(high, endMark));
+  }
+  return masks;
+}
+
+// Whether the first `count` bytes (at most 32) at `a` and `b` match, folded with
+// `foldCase`.
+template <bool foldCase>
+CHECK_AVX2 bool avx2SameStart(const char* a, const char* b, int count) {
+  const __m256i x = avx2::load(a);
+  const __m256i y = avx2::load(b);
+  const std::uint32_t same = avx2::mask(
+      _mm256_cmpeq_epi8(normal32<foldCase, false>(x, x), normal32<foldCase, false>(y, y)));
+  return (~same & (count == 32 ? ~std::uint32_t{0} : lowBits32(count))) == 0;
+}
+
+// performance-critical; please benchmark (CRLF output against an LF answer). The runs
+// and tokens of a 64-byte window of each side are found from two masks, pair after
+// pair, with no load on the way from one pair's place to the next; the tokens' bytes
+// are compared with loads off that path. A pair of short tokens takes a few
+// nanoseconds, where the pair-by-pair path takes tens.
+template <bool foldCase, bool anyWhitespace, bool stopAtByte26>
+CHECK_AVX2 SamePairs avx2Pairs(const char* answer, std::size_t answerCount, const char* output,
+                               std::size_t outputCount) {
+  const __m256i whitespaceTable = avx2::lookupLanes(tokenWhitespaceLowBits);
+  const __m256i lineFeed = _mm256_set1_epi8('\n');
+  SamePairs pairs;
+  std::size_t a = 0;
+  std::size_t o = 0;
+  // Every load stays below the counts: a window of 64 bytes, and 32 bytes from any
+  // place in it.
+  while (a + 96 <= answerCount && o + 96 <= outputCount) {
+    const WindowMasks answerMasks = avx2Window<stopAtByte26>(answer + a, whitespaceTable);
+    const WindowMasks outputMasks = avx2Window<stopAtByte26>(output + o, whitespaceTable);
+    const std::uint64_t newLines = mask64(_mm256_cmpeq_epi8(avx2::load(output + o), lineFeed),
+                                          _mm256_cmpeq_epi8(avx2::load(output + o + 32), lineFeed));
+    int answerAt = 0;  // just past the last pair passed in the windows
+    int outputAt = 0;
+    for (;;) {
+      const int answerRun = std::countr_one(answerMasks.whitespace >> answerAt);
+      const int outputRun = std::countr_one(outputMasks.whitespace >> outputAt);
+      const int answerToken = answerAt + answerRun;
+      const int outputToken = outputAt + outputRun;
+      if (answerToken >= 64 || outputToken >= 64) break;
+      const int size = std::countr_zero(answerMasks.stops >> answerToken);
+      // A token that reaches the end of its window may go on: the next window takes it.
+      if (size == 0 || size > 32 || answerToken + size >= 64 || outputToken + size >= 64 ||
+          std::countr_zero(outputMasks.stops >> outputToken) != size) {
+        break;
+      }
+      if constexpr (!anyWhitespace) {
+        if (answerRun != outputRun || answerRun > 32 ||
+            (answerRun != 0 &&
+             !avx2SameStart<false>(answer + a + static_cast<std::size_t>(answerAt),
+                                   output + o + static_cast<std::size_t>(outputAt), answerRun))) {
+          break;
+        }
+      }
+      if (!avx2SameStart<foldCase>(answer + a + static_cast<std::size_t>(answerToken),
+                                   output + o + static_cast<std::size_t>(outputToken), size)) {
+        break;
+      }
+      answerAt = answerToken + size;
+      outputAt = outputToken + size;
+      ++pairs.tokens;
+    }
+    if (answerAt == 0) break;
+    const std::uint64_t passedNewLines =
+        newLines & (outputAt == 64 ? ~std::uint64_t{0} : lowBits(outputAt));
+    if (passedNewLines != 0) {
+      pairs.lineFeeds += static_cast<std::uint64_t>(std::popcount(passedNewLines));
+      pairs.lineStart = o + 64 - static_cast<std::size_t>(std::countl_zero(passedNewLines));
+    }
+    a += static_cast<std::size_t>(answerAt);
+    o += static_cast<std::size_t>(outputAt);
+  }
+  pairs.answerBytes = a;
+  pairs.outputBytes = o;
+  return pairs;
+}
+
+using Avx2Pairs = SamePairs (*)(const char*, std::size_t, const char*, std::size_t);
+
+// By index foldCase * 4 + anyWhitespace * 2 + stopAtByte26.
+constexpr Avx2Pairs avx2PairSteps[8] = {
+    avx2Pairs<false, false, false>, avx2Pairs<false, false, true>, avx2Pairs<false, true, false>,
+    avx2Pairs<false, true, true>,   avx2Pairs<true, false, false>, avx2Pairs<true, false, true>,
+    avx2Pairs<true, true, false>,   avx2Pairs<true, true, true>,
+};
 
 using Avx2TokenBytes = std::size_t (*)(const char*, const char*, std::size_t);
 
@@ -231,18 +330,15 @@ using Avx2Runs = SameRuns (*)(const char*, const char*, std::size_t, bool);
 
 // The AVX2 step for each of the eight rule sets, by index foldCase * 4 + anyWhitespace
 // * 2 + stopAtByte26.
-constexpr Avx2Runs avx2Steps[8] = {
+constexpr Avx2Runs avx2RunSteps[8] = {
     avx2Runs<false, false, false>, avx2Runs<false, false, true>, avx2Runs<false, true, false>,
     avx2Runs<false, true, true>,   avx2Runs<true, false, false>, avx2Runs<true, false, true>,
     avx2Runs<true, true, false>,   avx2Runs<true, true, true>,
 };
 
-bool hasAvx2() {
-  __builtin_cpu_init();
-  return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi2");
-}
+bool hasAvx2Steps() { return avx2::supported() && __builtin_cpu_supports("bmi2"); }
 
-const bool avx2 = hasAvx2();
+const bool avx2Steps = hasAvx2Steps();
 
 #endif
 
@@ -254,10 +350,10 @@ SameRuns sameTokenRuns(std::string_view answer, std::string_view output, bool at
   if (shorter < 2) return {};
   const std::size_t count = shorter - 1;
 #if defined(__x86_64__)
-  if (avx2) {
+  if (avx2Steps) {
     const int index =
         (rules.foldCase ? 4 : 0) + (rules.anyWhitespace ? 2 : 0) + (rules.stopAtByte26 ? 1 : 0);
-    return avx2Steps[index](answer.data(), output.data(), count, atStart);
+    return avx2RunSteps[index](answer.data(), output.data(), count, atStart);
   }
 #endif
   return portableRuns(answer.data(), output.data(), count, atStart, rules);
@@ -266,12 +362,26 @@ SameRuns sameTokenRuns(std::string_view answer, std::string_view output, bool at
 std::size_t sameTokenBytes(const char* answer, const char* output, std::size_t count,
                            RunRules rules) {
 #if defined(__x86_64__)
-  if (avx2) {
+  if (avx2Steps) {
     const int index = (rules.foldCase ? 2 : 0) + (rules.stopAtByte26 ? 1 : 0);
     return avx2TokenSteps[index](answer, output, count);
   }
 #endif
   return portableTokenBytes(answer, output, count, rules);
+}
+
+SamePairs sameTokenPairs(std::string_view answer, std::string_view output, RunRules rules) {
+#if defined(__x86_64__)
+  if (avx2Steps && answer.size() > 1 && output.size() > 1) {
+    const int index =
+        (rules.foldCase ? 4 : 0) + (rules.anyWhitespace ? 2 : 0) + (rules.stopAtByte26 ? 1 : 0);
+    return avx2PairSteps[index](answer.data(), answer.size() - 1, output.data(), output.size() - 1);
+  }
+#endif
+  (void)answer;
+  (void)output;
+  (void)rules;
+  return {};
 }
 
 }  // namespace check

@@ -51,4 +51,26 @@ SameRuns sameTokenRuns(std::string_view answer, std::string_view output, bool at
 std::size_t sameTokenBytes(const char* answer, const char* output, std::size_t count,
                            RunRules rules);
 
+/// How far the pair step got: bytes passed on each side, ending right after the same
+/// token on both.
+struct SamePairs {
+  std::size_t answerBytes = 0;
+  std::size_t outputBytes = 0;
+  /// The tokens passed on each side.
+  std::uint64_t tokens = 0;
+  /// The output's line feeds among its bytes passed.
+  std::uint64_t lineFeeds = 0;
+  /// The offset just past the last of those line feeds (when there is one).
+  std::size_t lineStart = 0;
+};
+
+/// Passes, from the start of `answer` and `output`, pairs of short tokens that match
+/// under `rules` as strings, each with the run of whitespace before it (any run
+/// against any, or with `rules.anyWhitespace` unset, equal runs): the step for files
+/// whose tokens agree where their whitespace does not line up (one line feed against
+/// two bytes, say). Both spans start right after a token, or at the start of their
+/// files. Stops before the first pair that differs, or whose token or run is long, and
+/// well short of either span's end; passes nothing where the processor lacks AVX2.
+SamePairs sameTokenPairs(std::string_view answer, std::string_view output, RunRules rules);
+
 }  // namespace check

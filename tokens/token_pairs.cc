@@ -183,7 +183,24 @@ void compareBufferedPairs(ScanPosition& position) {
   std::uint64_t tokens = position.tokens;
   std::uint64_t line = position.line;
   std::uint64_t lineStart = position.lineStart;
+  const RunRules rules{!validatorFlags.caseSensitive, !sensitive, stopAtByte26};
+  // After a pair step that passes nothing, the next few pairs go without one.
+  constexpr int pairStepPause = 8;
+  int pairsWithoutStep = 0;
   for (int pair = 0; pair < pairLimit; ++pair) {
+    if (pairsWithoutStep == 0) {
+      const SamePairs pairs = sameTokenPairs(answer.substr(a), output.substr(o), rules);
+      if (pairs.lineFeeds != 0) {
+        line += pairs.lineFeeds;
+        lineStart = outputBase + o + pairs.lineStart;
+      }
+      a += pairs.answerBytes;
+      o += pairs.outputBytes;
+      tokens += pairs.tokens;
+      if (pairs.tokens == 0) pairsWithoutStep = pairStepPause;
+    } else {
+      --pairsWithoutStep;
+    }
     std::uint64_t nextLine = line;
     std::uint64_t nextLineStart = lineStart;
     std::size_t answerToken = a;

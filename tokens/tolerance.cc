@@ -1,6 +1,7 @@
 #include "tokens/tolerance.h"
 
 #include <array>
+#include <bit>
 #include <cassert>
 #include <cstdint>
 
@@ -24,13 +25,33 @@ constexpr std::array<Uint128, wideDigits + 1> powersOfTen = [] {
 
 enum class Decision { rejected, accepted, undecided };
 
-// |s - a| <= bound * 10^boundExponent, for significands held as integers, when all
-// three fit in 128 bits once scaled to their lowest common exponent: every nonzero
-// one's digits lie within 38 positions of the others'. `boundDigits` may exceed the
-// bound's true digit count (it only widens the span looked at).
+// A bound on |s - a| held as an integer: value * 10^exponent, `digits` at least the
+// value's digit count (0 for zero).
+struct SmallBound {
+  Uint128 value = 0;
+  int digits = 0;
+  std::int64_t exponent = 0;
+};
+
+// E, for a significand of up to 19 digits.
+SmallBound absoluteBound(const Decimal& factor) {
+  return {factor.small, factor.digitCount, factor.exponent};
+}
+
+// E |a|, for significands of up to 19 digits: below 10^38, exact in 128 bits.
+SmallBound relativeBound(const Decimal& factor, const Decimal& a) {
+  const Uint128 product = static_cast<Uint128>(factor.small) * a.small;
+  return {product, product == 0 ? 0 : factor.digitCount + a.digitCount,
+          factor.exponent + a.exponent};
+}
+
+// Whether |s - a| is within any of the bounds (with none: whether s == a), for
+// significands held as integers, when all fit in 128 bits once scaled to their
+// lowest common exponent: every nonzero one's digits lie within 38 positions of the
+// others'. Otherwise undecided.
 // Performance-critical; please benchmark.
-inline Decision decideScaled(const Decimal& s, const Decimal& a, Uint128 bound, int boundDigits,
-                             std::int64_t boundExponent) {
+inline Decision decideScaled(const Decimal& s, const Decimal& a, const SmallBound* bounds,
+                             int count) {
   std::int64_t low = INT64_MAX;
   std::int64_t high = INT64_MIN;
   const auto span = [&](int digits, std::int64_t exponent) {
@@ -40,7 +61,7 @@ inline Decision decideScaled(const Decimal& s, const Decimal& a, Uint128 bound, 
   };
   span(s.digitCount, s.exponent);
   span(a.digitCount, a.exponent);
-  span(boundDigits, boundExponent);
+  for (int i = 0; i < count; ++i) span(bounds[i].digits, bounds[i].exponent);
   if (high == INT64_MIN) return Decision::accepted;
   if (high - low > wideDigits) return Decision::undecided;
   const auto scale = [&](Uint128 value, std::int64_t exponent) {
@@ -51,7 +72,115 @@ inline Decision decideScaled(const Decimal& s, const Decimal& a, Uint128 bound, 
   const Uint128 difference = s.negative != a.negative ? scaledS + scaledA
                              : scaledS > scaledA      ? scaledS - scaledA
                                                       : scaledA - scaledS;
-  return difference <= scale(bound, boundExponent) ? Decision::accepted : Decision::rejected;
+  if (count == 0) return difference == 0 ? Decision::accepted : Decision::rejected;
+  for (int i = 0; i < count; ++i) {
+    if (difference <= scale(bounds[i].value, bounds[i].exponent)) return Decision::accepted;
+  }
+  return Decision::rejected;
+}
+
+// A value held as an integer: significand * 10^exponent, the significand below 10^38.
+struct Wide {
+  Uint128 significand = 0;
+  std::int64_t exponent = 0;
+};
+
+// `value` as a Wide, if its significand has at most 38 digits.
+bool toWide(const Decimal& value, Wide& wide) {
+  wide.exponent = value.exponent;
+  if (value.digitCount <= smallDigits) {
+    wide.significand = value.small;
+    return true;
+  }
+  if (value.digitCount > wideDigits) return false;
+  // Two 64-bit halves, the last 19 digits and those before them.
+  const int head = value.digitCount - smallDigits;
+  std::uint64_t high = 0;
+  std::uint64_t low = 0;
+  for (int i = 0; i < head; ++i) high = high * 10 + static_cast<unsigned>(value.digits[i] - '0');
+  for (int i = head; i < value.digitCount; ++i) {
+    low = low * 10 + static_cast<unsigned>(value.digits[i] - '0');
+  }
+  wide.significand = static_cast<Uint128>(high) * powersOfTen[smallDigits] + low;
+  return true;
+}
+
+// How many digits a nonzero value below 10^38 has: an estimate from its bit length
+// that is never too high (1233 / 4096 is just below log10 2), then a step or two up.
+int digitCount(Uint128 value) {
+  const auto highBits = static_cast<std::uint64_t>(value >> 64);
+  const int bits = highBits != 0 ? 128 - std::countl_zero(highBits)
+                                 : 64 - std::countl_zero(static_cast<std::uint64_t>(value));
+  int digits = (bits * 1233) >> 12;
+  while (digits < wideDigits && value >= powersOfTen[static_cast<std::size_t>(digits)]) ++digits;
+  return digits;
+}
+
+// The sign of x - y, exactly: the leading digits' positions first, and only when they
+// are the same, the significands aligned (which then fit: the one with the higher
+// exponent has fewer digits).
+int compareWide(Wide x, Wide y) {
+  if (x.significand == 0 || y.significand == 0) {
+    return (x.significand != 0 ? 1 : 0) - (y.significand != 0 ? 1 : 0);
+  }
+  const std::int64_t xTop = x.exponent + digitCount(x.significand);
+  const std::int64_t yTop = y.exponent + digitCount(y.significand);
+  if (xTop != yTop) return xTop < yTop ? -1 : 1;
+  if (x.exponent > y.exponent) {
+    x.significand *= powersOfTen[static_cast<std::size_t>(x.exponent - y.exponent)];
+  } else {
+    y.significand *= powersOfTen[static_cast<std::size_t>(y.exponent - x.exponent)];
+  }
+  return x.significand < y.significand ? -1 : x.significand > y.significand ? 1 : 0;
+}
+
+// E as a bound, if its significand has at most 38 digits.
+bool wideAbsoluteBound(const Decimal& factor, Wide& bound) { return toWide(factor, bound); }
+
+// E |a| as a bound, if the two significands have at most 38 digits together (their
+// product is then below 10^38).
+bool wideRelativeBound(const Decimal& factor, const Decimal& a, Wide& bound) {
+  if (factor.digitCount + a.digitCount > wideDigits) return false;
+  Wide factorWide;
+  Wide aWide;
+  if (!toWide(factor, factorWide) || !toWide(a, aWide)) return false;
+  bound.significand = factorWide.significand * aWide.significand;
+  bound.exponent = factor.exponent + a.exponent;
+  return true;
+}
+
+// Whether |s - a| is within any of the bounds (with none: whether s == a), in 128-bit
+// integers: when both significands have at most 38 digits and their digits lie within
+// 38 positions of each other, |s - a| is exact below 2 * 10^38 < 2^128 (undecided from
+// 10^38 on, to compare it safely). Otherwise undecided.
+// Performance-critical; please benchmark.
+Decision decideWide(const Decimal& s, const Decimal& a, const Wide* bounds, int count) {
+  Wide sWide;
+  Wide aWide;
+  if (!toWide(s, sWide) || !toWide(a, aWide)) return Decision::undecided;
+  Wide difference;
+  if (s.isZero() || a.isZero()) {
+    difference = s.isZero() ? aWide : sWide;
+  } else {
+    const std::int64_t low = s.exponent < a.exponent ? s.exponent : a.exponent;
+    const std::int64_t sTop = s.exponent + s.digitCount;
+    const std::int64_t aTop = a.exponent + a.digitCount;
+    if ((sTop > aTop ? sTop : aTop) - low > wideDigits) return Decision::undecided;
+    const Uint128 scaledS =
+        sWide.significand * powersOfTen[static_cast<std::size_t>(s.exponent - low)];
+    const Uint128 scaledA =
+        aWide.significand * powersOfTen[static_cast<std::size_t>(a.exponent - low)];
+    difference.significand = s.negative != a.negative ? scaledS + scaledA
+                             : scaledS > scaledA      ? scaledS - scaledA
+                                                      : scaledA - scaledS;
+    difference.exponent = low;
+    if (difference.significand >= powersOfTen[wideDigits]) return Decision::undecided;
+  }
+  if (difference.significand == 0) return Decision::accepted;
+  for (int i = 0; i < count; ++i) {
+    if (compareWide(difference, bounds[i]) <= 0) return Decision::accepted;
+  }
+  return Decision::rejected;
 }
 
 // |s - a| <= bound, that is a - bound <= s <= a + bound: two exact signs of sums.
@@ -68,9 +197,9 @@ bool withinExactly(const DecimalTerm& s, const DecimalTerm& a, DecimalTerm bound
 
 bool withinAbsolute(const Decimal& s, const Decimal& a, const Decimal& bound) {
   assert(!bound.negative);
-  if (s.digitCount <= smallDigits && a.digitCount <= smallDigits &&
-      bound.digitCount <= smallDigits) {
-    const Decision decision = decideScaled(s, a, bound.small, bound.digitCount, bound.exponent);
+  Wide wideBound;
+  if (wideAbsoluteBound(bound, wideBound)) {
+    const Decision decision = decideWide(s, a, &wideBound, 1);
     if (decision != Decision::undecided) return decision == Decision::accepted;
   }
   char sDigits[decimalDigits];
@@ -82,12 +211,9 @@ bool withinAbsolute(const Decimal& s, const Decimal& a, const Decimal& bound) {
 
 bool withinRelative(const Decimal& s, const Decimal& a, const Decimal& factor) {
   assert(!factor.negative);
-  if (s.digitCount <= smallDigits && a.digitCount <= smallDigits &&
-      factor.digitCount <= smallDigits) {
-    // Two significands below 10^19 multiply to less than 10^38: exact in 128 bits.
-    const Uint128 bound = static_cast<Uint128>(factor.small) * a.small;
-    const int boundDigits = bound == 0 ? 0 : factor.digitCount + a.digitCount;
-    const Decision decision = decideScaled(s, a, bound, boundDigits, factor.exponent + a.exponent);
+  Wide wideBound;
+  if (wideRelativeBound(factor, a, wideBound)) {
+    const Decision decision = decideWide(s, a, &wideBound, 1);
     if (decision != Decision::undecided) return decision == Decision::accepted;
   }
   char sDigits[decimalDigits];
@@ -107,6 +233,29 @@ bool withinRelative(const Decimal& s, const Decimal& a, const Decimal& factor) {
 }
 
 bool withinTolerance(const Decimal& s, const Decimal& a, const Tolerance& tolerance) {
+  // Both bounds against one scaled difference, when everything is small.
+  if (s.digitCount <= smallDigits && a.digitCount <= smallDigits &&
+      (!tolerance.hasAbsolute || tolerance.absolute.digitCount <= smallDigits) &&
+      (!tolerance.hasRelative || tolerance.relative.digitCount <= smallDigits)) {
+    SmallBound small[2];
+    int smallCount = 0;
+    if (tolerance.hasAbsolute) small[smallCount++] = absoluteBound(tolerance.absolute);
+    if (tolerance.hasRelative) small[smallCount++] = relativeBound(tolerance.relative, a);
+    const Decision decision = decideScaled(s, a, small, smallCount);
+    if (decision != Decision::undecided) return decision == Decision::accepted;
+  }
+  // The same with longer significands or digits further apart, when the difference
+  // and the bounds still fit in 128 bits.
+  Wide bounds[2];
+  int count = 0;
+  bool wide = true;
+  if (tolerance.hasAbsolute) wide = wideAbsoluteBound(tolerance.absolute, bounds[count++]);
+  if (tolerance.hasRelative)
+    wide = wide && wideRelativeBound(tolerance.relative, a, bounds[count++]);
+  if (wide) {
+    const Decision decision = decideWide(s, a, bounds, count);
+    if (decision != Decision::undecided) return decision == Decision::accepted;
+  }
   if (tolerance.hasAbsolute && withinAbsolute(s, a, tolerance.absolute)) return true;
   if (tolerance.hasRelative && withinRelative(s, a, tolerance.relative)) return true;
   return !tolerance.hasAbsolute && !tolerance.hasRelative && sameDecimal(s, a);

@@ -5,9 +5,11 @@
 // negative, is the caller's error to report), set them in a Tolerance once, then per
 // pair of float tokens:
 //   if (withinTolerance(output, answer, tolerance)) { ... accepted ... }
-// A pair of significands of up to 19 digits whose digits lie within 38 positions of
-// each other (every printed double against a short answer) is decided in 128-bit
-// integer arithmetic; anything else, exactly, digit by digit.
+// Three ways, the first that applies, all exact: significands of up to 19 digits whose
+// digits lie within 38 positions (every printed double against a short answer) in
+// 128-bit integers scaled to one exponent; significands of up to 38 digits whose
+// difference fits, the same, with the bounds compared by their leading positions
+// first; anything else digit by digit, exponents however far apart.
 #pragma once
 
 #include "tokens/decimal.h"

@@ -1,0 +1,19 @@
+#include "tests/finish_as_asked.h"
+
+#include <string>
+
+#include "framework/char_stream.h"
+#include "framework/finish_check.h"
+
+namespace check::testing {
+
+void finishAsAsked() {
+  std::string text;
+  while (!inputStream.atEnd()) text.push_back(inputStream.readChar());
+  const std::size_t space = text.find(' ');
+  const int number = std::stoi(text.substr(0, space));
+  const std::string comment = space == std::string::npos ? "" : text.substr(space + 1);
+  finishCheck(static_cast<ResultNumber>(number), comment);
+}
+
+}  // namespace check::testing

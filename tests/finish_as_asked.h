@@ -1,0 +1,11 @@
+// A checking body that finishes the check with whatever its input file asks for:
+// a result number in decimal, one space, then the comment (the rest of the file).
+// It reaches the ways of finishing that the comparison never does.
+#pragma once
+
+namespace check::testing {
+
+/// Reads the input stream and finishes the check as it asks.
+void finishAsAsked();
+
+}  // namespace check::testing
