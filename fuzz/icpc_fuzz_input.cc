@@ -453,13 +453,26 @@ IcpcFuzzCase decodeIcpcFuzzCase(const std::uint8_t* data, std::size_t size) {
   // put buffer edges everywhere.
   const std::size_t padding = paddings[mode >> 6];
   if (padding > 0 && (check.refillSize == 0 || check.refillSize >= 64)) {
-    std::string same;
-    while (same.size() < padding)
-      same += std::string(63, 'x') + (same.size() % 1024 == 0 ? '\n' : ' ');
-    same.resize(padding - 1);
-    same += ' ';
-    check.answer.insert(0, same);
-    check.output.insert(0, same);
+    std::string answer;
+    std::string output;
+    if (check.refillSize == 4096) {
+      // Short numbers, one a line in the answer; the output's line ends are sometimes
+      // CR LF and sometimes spaces, so that the runs of whitespace never line up.
+      for (int i = 0; answer.size() < padding; ++i) {
+        const std::string number = std::to_string(i % 1000);
+        answer += number + "\n";
+        output += number + (i % 3 == 0 ? "\r\n" : " ");
+      }
+    } else {
+      while (answer.size() < padding) {
+        answer += std::string(63, 'x') + (answer.size() % 1024 == 0 ? '\n' : ' ');
+      }
+      answer.resize(padding - 1);
+      answer += ' ';
+      output = answer;
+    }
+    check.answer.insert(0, answer);
+    check.output.insert(0, output);
   }
   return check;
 }

@@ -8,8 +8,10 @@
 //           bit 2     a judgemessage.txt and a score.txt are in the feedback directory
 //                     beforehand
 //           bits 3-5  the streams' refill size: 0 their own, else 1, 2, 3, 5, 16, 64, 4096
-//           bits 6-7  identical tokens ahead of both files: none, or just short of 4 KiB,
-//                     128 KiB, 132 KiB (at the streams' own refill size, 64 or 4096 only)
+//           bits 6-7  identical tokens ahead of both files: none, or about 4 KiB, 128 KiB,
+//                     132 KiB (at the streams' own refill size and 64: tokens of 63 bytes
+//                     just short of those sizes; at 4096: short numbers, one a line in
+//                     the answer, with other line ends in the output)
 //   structured:
 //   byte 1  bit 0 case_sensitive, bit 1 space_change_sensitive; bits 2-4 the tolerances:
 //           0 none, 1 absolute, 2 relative, 3 absolute and relative, 4 float_tolerance,

@@ -109,6 +109,9 @@ bool sameStrings(std::string_view answer, std::string_view output, bool caseSens
 }
 
 bool tokensMatch(std::string_view answer, std::string_view output, const Flags& flags) {
+  // Identical tokens match under every rule (as numbers they differ by 0, within any
+  // tolerance); saying so first keeps long padded fuzz inputs quick.
+  if (answer == output) return true;
   if (flags.absolute || flags.relative) {
     if (const std::optional<ModelDecimal> expected = parseModelDecimal(answer)) {
       const std::optional<ModelDecimal> found = parseModelDecimal(output);
