@@ -54,6 +54,11 @@ platform::OpenFailure CharStream::open(const char* path, StreamRole streamRole, 
     openEmpty(streamRole, path);
     return opened.failure;
   }
+  // Held, so that close() releases it, before measuring or the first read can end
+  // the check.
+  file.descriptor = opened.descriptor;
+  isOpen = true;
+  ownsDescriptor = true;
   size = probeFileSize(path);
   attach(opened.descriptor, streamRole, path, byte26Ends);
   return platform::OpenFailure::None;
@@ -66,6 +71,7 @@ bool CharStream::openDescriptor(int descriptor, StreamRole streamRole, std::stri
     return false;
   }
   size = 0;
+  ownsDescriptor = false;
   attach(descriptor, streamRole, streamName, byte26Ends);
   return true;
 }
@@ -92,7 +98,8 @@ void CharStream::attach(int descriptor, StreamRole streamRole, std::string_view 
 }
 
 void CharStream::close() {
-  if (isOpen) platform::closeFile(file.descriptor);
+  // Standard input stays open: a file opened after it never takes descriptor 0.
+  if (isOpen && ownsDescriptor) platform::closeFile(file.descriptor);
   isOpen = false;
 }
 

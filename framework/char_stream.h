@@ -84,15 +84,15 @@ class CharStream {
   platform::OpenFailure open(const char* path, StreamRole role, bool endsAtByte26);
 
   /// Attaches the already open `descriptor` (standard input, say) for `role`, named
-  /// `streamName` in comments. Returns false, leaving the stream empty, when the
-  /// descriptor is closed or a directory.
+  /// `streamName` in comments; close() leaves it open. Returns false, leaving the
+  /// stream empty, when the descriptor is closed or a directory.
   bool openDescriptor(int descriptor, StreamRole role, std::string_view streamName,
                       bool endsAtByte26);
 
   /// Makes the stream an empty one named `streamName`, for a file that is missing.
   void openEmpty(StreamRole role, std::string_view streamName);
 
-  /// Closes the file if it is open.
+  /// Closes the file if it is open and the stream opened it.
   void close();
 
   /// Ends the check: a problem in the output keeps `resultNumber`; one in the input
@@ -137,10 +137,11 @@ class CharStream {
   char lookahead = 0;
   TextReader file;
   bool isOpen = false;
-  bool ended = false;         // at the end: the lookahead is no character
-  bool endsAtByte26 = false;  // a byte 26 ends the stream (the classic protocol)
-  std::int64_t size = 0;      // the file's length in bytes; 0 when it failed to open, and
-                              // for standard input, which is never measured
+  bool ended = false;           // at the end: the lookahead is no character
+  bool ownsDescriptor = false;  // opened here and closed by close(), not handed over
+  bool endsAtByte26 = false;    // a byte 26 ends the stream (the classic protocol)
+  std::int64_t size = 0;        // the file's length in bytes; 0 when it failed to open, and
+                                // for standard input, which is never measured
 
  private:
   // Refills the buffer if it is used up; true while a byte of the stream is next.

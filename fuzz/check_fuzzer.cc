@@ -405,8 +405,8 @@ void fuzzIcpc(const Shape& shape) {
   const int exitCode = runOneCheck(static_cast<int>(arguments.size()), argv.data(), true);
   dup2(savedOutput, STDOUT_FILENO);
   dup2(savedError, STDERR_FILENO);
-  // The output stream of a failed check still holds standard input: it is closed
-  // first, then standard input comes back.
+  // The check leaves standard input open (its stream never closes a descriptor it was
+  // handed); putting the real one back closes the check's.
   check::testing::resetCheck();
   dup2(savedInput, STDIN_FILENO);
 

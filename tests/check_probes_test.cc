@@ -282,8 +282,11 @@ class CheckInjected : public StraceTest {
 
   // Runs `command` under strace, tracing the calls in `traced` and making `inject`
   // (an strace injection, or empty) happen. The trace is left in `log`.
+  // With `onlyPath`, strace traces and counts (for `when=`) only the calls on that file,
+  // so that no call of the runtime's before it can shift the count.
   ProgramRun traced(const std::vector<std::string>& command, const std::string& inject,
-                    std::string& log, const std::function<void()>& inChild = {}) {
+                    std::string& log, const std::function<void()>& inChild = {},
+                    const std::string& onlyPath = {}) {
     // LeakSanitizer cannot run under a tracer; nothing else about the check changes.
     std::vector<std::string> whole = {"/usr/bin/env",
                                       "ASAN_OPTIONS=detect_leaks=0",
@@ -299,6 +302,10 @@ class CheckInjected : public StraceTest {
     if (!inject.empty()) {
       whole.push_back("-e");
       whole.push_back("inject=" + inject);
+    }
+    if (!onlyPath.empty()) {
+      whole.push_back("-P");
+      whole.push_back(onlyPath);
     }
     whole.push_back("--");
     whole.insert(whole.end(), command.begin(), command.end());
@@ -790,9 +797,12 @@ TEST_F(CheckInjected, FailedFeedbackWriteOrCloseLeavesOnlyTheFailure) {
     SCOPED_TRACE(std::string(file) + " " + call + " " + error);
     std::string log;
     ASSERT_EQ(traced(command, "", log, outputOnStandardInput(scratch)).exitCode, 42);
-    const std::string injection = injectionOn(parseTrace(log), file, call, error);
-    ASSERT_NE(injection, "") << log;
-    const ProgramRun result = traced(command, injection, log, outputOnStandardInput(scratch));
+    ASSERT_NE(injectionOn(parseTrace(log), file, call, error), "") << log;
+    // The feedback file is opened once: its first such call is the one to fail.
+    const std::string injection = std::string(call) + ":error=" + error + ":when=1";
+    const ProgramRun result = traced(command, injection, log, outputOnStandardInput(scratch),
+                                     scratch.file(std::string("feedback/") + file));
+    EXPECT_NE(log.find("(INJECTED)"), std::string::npos) << log;
     EXPECT_EQ(result.signal, 0);
     EXPECT_EQ(result.exitCode, 5) << injection;
     EXPECT_EQ(contentsOf(scratch.file("feedback/judgemessage.txt")), feedbackFailureMessage);
