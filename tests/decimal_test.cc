@@ -535,6 +535,34 @@ TEST(Tolerance, IntegerArithmeticStopsBeforeItWouldOverflow) {
   for (const ToleranceCase& c : cases) expectTolerance(c);
 }
 
+TEST(Tolerance, ScaledBoundsAtTheEdgesOf128Bits) {
+  // Nineteen-digit significands nineteen places apart: a difference just below 10^38;
+  // bounds scaled up to 10^38 and past it (4 * 10^38 would wrap to below the
+  // difference), or the difference scaled up against them; relative bounds that are
+  // the product of two nineteen-digit significands, met exactly and missed by a unit.
+  const ToleranceCase cases[] = {
+      {"9999999999999999999e19", "-9999999999999999999", "1e38", nullptr, true},
+      {"9999999999999999999e19", "-9999999999999999999", "9999999999999999999e19", nullptr, false},
+      {"9999999999999999999e19", "-9999999999999999999", "4e38", nullptr, true},
+      {"1", "-1", "1e39", nullptr, true},
+      {"9999999999999999999e19", "1", "1e-1", nullptr, false},
+      {"1000000000000000001e-18", "1", "1e-18", nullptr, true},
+      {"1000000000000000001e-18", "1", "9e-19", nullptr, false},
+      {"1000000000000000001e-18", "1", "1e-56", nullptr, false},
+      {"1000000000000000001e-18", "1", "1e-57", nullptr, false},
+      {"1000000000000000001e-18", "1", "1234567890123456789e-36", nullptr, true},
+      {"1000000000000000001e-18", "1", "999999999999999999e-36", nullptr, false},
+      {"1", "9999999999999999999", nullptr, "9999999999999999999e-19", true},
+      {"0.9999999999999999999", "9999999999999999999", nullptr, "9999999999999999999e-19", true},
+      {"0.9999999999999999998", "9999999999999999999", nullptr, "9999999999999999999e-19", false},
+      {"-5e-20", "1e-39", nullptr, "5e19", false},
+      {"-5e-20", "1e-39", nullptr, "6e19", true},
+      {"-5e-20", "1e-39", "5e-20", "5e19", false},
+      {"-5e-20", "1e-39", "6e-20", "5e19", true},
+  };
+  for (const ToleranceCase& c : cases) expectTolerance(c);
+}
+
 TEST(Tolerance, RelativeBoundaryIsExact) {
   const ToleranceCase cases[] = {
       {"1.000001", "1", nullptr, "1e-6", true},

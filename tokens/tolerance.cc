@@ -79,6 +79,69 @@ inline Decision decideScaled(const Decimal& s, const Decimal& a, const SmallBoun
   return Decision::rejected;
 }
 
+// floor((2^128 - 1) / 10^k): the largest value that 10^k times stays in 128 bits.
+constexpr std::array<Uint128, wideDigits + 1> largestTimesPower = [] {
+  std::array<Uint128, wideDigits + 1> largest{};
+  for (std::size_t k = 0; k < largest.size(); ++k) largest[k] = ~Uint128{0} / powersOfTen[k];
+  return largest;
+}();
+
+// Whether difference <= bound * 10^shift, exactly, for a nonzero difference and any
+// shift: when one side would leave 128 bits it is the larger.
+bool atMostScaled(Uint128 difference, Uint128 bound, std::int64_t shift) {
+  if (bound == 0) return false;
+  if (shift >= 0) {
+    if (shift > wideDigits) return true;
+    const auto k = static_cast<std::size_t>(shift);
+    return bound > largestTimesPower[k] || difference <= bound * powersOfTen[k];
+  }
+  if (shift < -wideDigits) return false;
+  const auto k = static_cast<std::size_t>(-shift);
+  return difference <= largestTimesPower[k] && difference * powersOfTen[k] <= bound;
+}
+
+// Whether |s - a| is within the tolerances, for the common pair: both nonzero with
+// significands of up to 19 digits whose exponents lie at most 19 apart, and tolerances
+// of up to 19 digits. Both then scale exactly to the lower exponent in 128 bits, their
+// difference stays below 2 * 10^38, and each bound is compared with it by one
+// multiplication by a power of ten, whichever side it scales. Otherwise undecided.
+// Performance-critical; please benchmark. (T3-like pairs, outputs of 6-17 digits against
+// 10-digit answers, float_tolerance 1e-6: 100 to 120 instructions a call of
+// withinTolerance by callgrind, against 185 without this path.)
+inline Decision decideCommon(const Decimal& s, const Decimal& a, const Tolerance& tolerance) {
+  if (s.digitCount > smallDigits || a.digitCount > smallDigits || s.isZero() || a.isZero()) {
+    return Decision::undecided;
+  }
+  if ((tolerance.hasAbsolute && tolerance.absolute.digitCount > smallDigits) ||
+      (tolerance.hasRelative && tolerance.relative.digitCount > smallDigits) ||
+      (!tolerance.hasAbsolute && !tolerance.hasRelative)) {
+    return Decision::undecided;
+  }
+  const std::int64_t gap = s.exponent - a.exponent;
+  if (gap > smallDigits || gap < -smallDigits) return Decision::undecided;
+  const std::int64_t low = gap < 0 ? s.exponent : a.exponent;
+  const auto sShift = static_cast<std::size_t>(gap < 0 ? 0 : gap);
+  const auto aShift = static_cast<std::size_t>(gap < 0 ? -gap : 0);
+  const Uint128 scaledS =
+      static_cast<Uint128>(s.small) * static_cast<std::uint64_t>(powersOfTen[sShift]);
+  const Uint128 scaledA =
+      static_cast<Uint128>(a.small) * static_cast<std::uint64_t>(powersOfTen[aShift]);
+  const Uint128 difference = s.negative != a.negative ? scaledS + scaledA
+                             : scaledS > scaledA      ? scaledS - scaledA
+                                                      : scaledA - scaledS;
+  if (difference == 0) return Decision::accepted;
+  if (tolerance.hasAbsolute &&
+      atMostScaled(difference, tolerance.absolute.small, tolerance.absolute.exponent - low)) {
+    return Decision::accepted;
+  }
+  if (tolerance.hasRelative &&
+      atMostScaled(difference, static_cast<Uint128>(tolerance.relative.small) * a.small,
+                   tolerance.relative.exponent + a.exponent - low)) {
+    return Decision::accepted;
+  }
+  return Decision::rejected;
+}
+
 // A value held as an integer: significand * 10^exponent, the significand below 10^38.
 struct Wide {
   Uint128 significand = 0;
@@ -260,6 +323,8 @@ bool withinRelative(const Decimal& s, const Decimal& a, const Decimal& factor) {
 }
 
 bool withinTolerance(const Decimal& s, const Decimal& a, const Tolerance& tolerance) {
+  const Decision common = decideCommon(s, a, tolerance);
+  if (common != Decision::undecided) return common == Decision::accepted;
   // Both bounds against one scaled difference, when everything is small.
   if (s.digitCount <= smallDigits && a.digitCount <= smallDigits &&
       (!tolerance.hasAbsolute || tolerance.absolute.digitCount <= smallDigits) &&

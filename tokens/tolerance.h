@@ -5,11 +5,13 @@
 // negative, is the caller's error to report), set them in a Tolerance once, then per
 // pair of float tokens:
 //   if (withinTolerance(output, answer, tolerance)) { ... accepted ... }
-// Three ways, the first that applies, all exact: significands of up to 19 digits whose
-// digits lie within 38 positions (every printed double against a short answer) in
-// 128-bit integers scaled to one exponent; significands of up to 38 digits whose
-// difference fits, the same, with the bounds compared by their leading positions
-// first; anything else digit by digit, exponents however far apart.
+// Four ways, the first that applies, all exact: the common pair (both nonzero,
+// significands of up to 19 digits, exponents at most 19 apart, so every printed double
+// against a short answer) by one 128-bit difference, each bound meeting it by one
+// multiplication by a power of ten; significands of up to 19 digits whose digits lie
+// within 38 positions in 128-bit integers scaled to one exponent; significands of up
+// to 38 digits whose difference fits, the same, with the bounds compared by their
+// leading positions first; anything else digit by digit, exponents however far apart.
 #pragma once
 
 #include "tokens/decimal.h"
