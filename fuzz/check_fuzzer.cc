@@ -194,10 +194,11 @@ std::string readTerminal() {
   }
 }
 
-std::set<std::string> scratchEntries() {
+// The names in `path`, a directory.
+std::set<std::string> entriesOf(const std::string& path) {
   std::set<std::string> names;
-  DIR* directory = opendir(scratch.c_str());
-  require(directory != nullptr, "cannot list the scratch directory");
+  DIR* directory = opendir(path.c_str());
+  require(directory != nullptr, "cannot list a directory", path);
   while (const dirent* entry = readdir(directory)) {
     const std::string name = entry->d_name;
     if (name != "." && name != "..") names.insert(name);
@@ -334,30 +335,117 @@ void requireSafeJudgeMessage(std::string_view message) {
 
 constexpr std::string_view earlierFeedback = "earlier feedback\n";
 
+// The input, output and answer as `shape` says: the names placed in the scratch
+// directory, and the paths that name the three.
+struct PlacedFiles {
+  std::set<std::string> placed;
+  std::string paths[3];
+};
+
+PlacedFiles placeFiles(const Shape& shape) {
+  PlacedFiles files;
+  for (int i = 0; i < 3; ++i) {
+    const std::string path = scratch + "/" + fileNames[i];
+    files.paths[i] = shape.files[i] == ProcMem ? "/proc/self/mem" : path;
+    if (shape.files[i] == Contents) {
+      writeWhole(path, shape.contents[i]);
+      files.placed.insert(fileNames[i]);
+    } else if (shape.files[i] == Directory) {
+      require(mkdir(path.c_str(), 0755) == 0, "cannot make a directory", path);
+      files.placed.insert(fileNames[i]);
+    }
+  }
+  return files;
+}
+
+// The three files are as they were placed; they are removed.
+void requireFilesUnchanged(const Shape& shape) {
+  for (int i = 0; i < 3; ++i) {
+    const std::string path = scratch + "/" + fileNames[i];
+    if (shape.files[i] == Contents) {
+      std::string after;
+      require(readWhole(path, after) && after == shape.contents[i], "a file changed", fileNames[i]);
+      unlink(path.c_str());
+    } else if (shape.files[i] == Directory) {
+      require(rmdir(path.c_str()) == 0, "a directory was written into", fileNames[i]);
+    }
+  }
+}
+
+struct CheckRun {
+  int exitCode = -1;
+  std::string console;
+};
+
+// One whole check on `arguments`, standard output and error taken over (and, under
+// the ICPC protocol, standard input: `input`, or closed when it is -1), then given
+// back; nothing may be left open (the lowest free descriptor is `freeBefore` again,
+// as before `input` was opened) or written to standard output.
+CheckRun runTakenOver(const Shape& shape, std::vector<std::string> arguments, int input,
+                      int freeBefore) {
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  ftruncate(outputCapture, 0);
+  ftruncate(errorCapture, 0);
+  lseek(errorCapture, 0, SEEK_SET);
+  lseek(outputCapture, 0, SEEK_SET);
+  dup2(outputCapture, STDOUT_FILENO);
+  dup2(shape.terminal ? terminalSlave : errorCapture, STDERR_FILENO);
+  if (shape.icpc) {
+    if (input >= 0) {
+      dup2(input, STDIN_FILENO);
+      close(input);
+    } else {
+      close(STDIN_FILENO);
+    }
+  }
+  check::testing::resetCheck();
+  CheckRun run;
+  run.exitCode = runOneCheck(static_cast<int>(arguments.size()), argv.data(), shape.icpc);
+  dup2(savedOutput, STDOUT_FILENO);
+  dup2(savedError, STDERR_FILENO);
+  check::testing::resetCheck();
+  // The check leaves standard input open (its stream never closes a descriptor it was
+  // handed); putting the real one back closes the check's.
+  if (shape.icpc) dup2(savedInput, STDIN_FILENO);
+
+  require(run.exitCode >= 0, "the check ended without its exit code");
+  require(lowestFreeDescriptor() == freeBefore, "a descriptor was left open");
+  require(readDescriptor(outputCapture).empty(), "standard output was written");
+  run.console = shape.terminal ? readTerminal() : readDescriptor(errorCapture);
+  return run;
+}
+
+// The model's setup for `shape` run on `arguments`.
+check::fuzz::CheckSetup modelSetup(const Shape& shape, const std::vector<std::string>& arguments) {
+  check::fuzz::CheckSetup setup;
+  setup.icpc = shape.icpc;
+  setup.arguments = arguments;
+  for (int i = 0; i < 3; ++i) {
+    constexpr check::fuzz::FileState states[] = {
+        check::fuzz::FileState::Contents, check::fuzz::FileState::Missing,
+        check::fuzz::FileState::Unreadable, check::fuzz::FileState::ReadError};
+    setup.files[i] = states[shape.files[i]];
+    setup.contents[i] = shape.contents[i];
+  }
+  setup.resultWritable = shape.result == ResultInScratch;
+  setup.terminal = shape.terminal;
+  return setup;
+}
+
 // A whole check under the ICPC protocol; the output arrives on standard input.
 void fuzzIcpc(const Shape& shape) {
   const int freeBefore = lowestFreeDescriptor();
-  std::set<std::string> placed;
-  std::string paths[3];
-  int input = -1;
-  for (int i = 0; i < 3; ++i) {
-    const std::string path = scratch + "/" + fileNames[i];
-    paths[i] = shape.files[i] == ProcMem ? "/proc/self/mem" : path;
-    if (shape.files[i] == Contents) {
-      writeWhole(path, shape.contents[i]);
-      placed.insert(fileNames[i]);
-    } else if (shape.files[i] == Directory) {
-      require(mkdir(path.c_str(), 0755) == 0, "cannot make a directory", path);
-      placed.insert(fileNames[i]);
-    }
-    if (i == 1 && shape.files[i] != Missing) input = open(paths[i].c_str(), O_RDONLY | O_CLOEXEC);
-  }
+  PlacedFiles files = placeFiles(shape);
+  const int input =
+      shape.files[1] == Missing ? -1 : open(files.paths[1].c_str(), O_RDONLY | O_CLOEXEC);
   const std::string feedback = scratch + "/fb";
   std::string third;
   switch (shape.result) {
     case ResultInScratch:
       require(mkdir(feedback.c_str(), 0755) == 0, "cannot make the feedback directory");
-      placed.insert("fb");
+      files.placed.insert("fb");
       third = shape.resultThere ? feedback + "/" : feedback;
       break;
     case ResultEmpty:
@@ -379,55 +467,18 @@ void fuzzIcpc(const Shape& shape) {
   if (!shape.noArguments) {
     arguments.push_back(shape.program);
     for (int i = 1; i <= shape.parameters; ++i) {
-      if (i == 1) arguments.push_back(paths[0]);
-      if (i == 2) arguments.push_back(paths[2]);
+      if (i == 1) arguments.push_back(files.paths[0]);
+      if (i == 2) arguments.push_back(files.paths[2]);
       if (i == 3) arguments.push_back(third);
       if (i > 3) arguments.push_back("p" + std::to_string(i));
     }
   }
-  std::vector<char*> argv;
-  for (std::string& argument : arguments) argv.push_back(argument.data());
-  argv.push_back(nullptr);
-
-  ftruncate(outputCapture, 0);
-  ftruncate(errorCapture, 0);
-  lseek(errorCapture, 0, SEEK_SET);
-  lseek(outputCapture, 0, SEEK_SET);
-  dup2(outputCapture, STDOUT_FILENO);
-  dup2(shape.terminal ? terminalSlave : errorCapture, STDERR_FILENO);
-  if (input >= 0) {
-    dup2(input, STDIN_FILENO);
-    close(input);
-  } else {
-    close(STDIN_FILENO);
-  }
-  check::testing::resetCheck();
-  const int exitCode = runOneCheck(static_cast<int>(arguments.size()), argv.data(), true);
-  dup2(savedOutput, STDOUT_FILENO);
-  dup2(savedError, STDERR_FILENO);
-  // The check leaves standard input open (its stream never closes a descriptor it was
-  // handed); putting the real one back closes the check's.
-  check::testing::resetCheck();
-  dup2(savedInput, STDIN_FILENO);
-
-  require(exitCode >= 0, "the check ended without its exit code");
-  require(lowestFreeDescriptor() == freeBefore, "a descriptor was left open");
-  require(readDescriptor(outputCapture).empty(), "standard output was written");
-  const std::string console = shape.terminal ? readTerminal() : readDescriptor(errorCapture);
+  const CheckRun run = runTakenOver(shape, arguments, input, freeBefore);
+  const int exitCode = run.exitCode;
+  const std::string& console = run.console;
   requireSoundOutcome(exitCode, console, shape.terminal, nullptr, true);
 
-  check::fuzz::CheckSetup setup;
-  setup.icpc = true;
-  setup.arguments = arguments;
-  for (int i = 0; i < 3; ++i) {
-    constexpr check::fuzz::FileState states[] = {
-        check::fuzz::FileState::Contents, check::fuzz::FileState::Missing,
-        check::fuzz::FileState::Unreadable, check::fuzz::FileState::ReadError};
-    setup.files[i] = states[shape.files[i]];
-    setup.contents[i] = shape.contents[i];
-  }
-  setup.resultWritable = feedbackWritable;
-  setup.terminal = shape.terminal;
+  const check::fuzz::CheckSetup setup = modelSetup(shape, arguments);
   const check::fuzz::CheckOutcome expected = check::fuzz::expectedOutcome(setup);
   require(exitCode == expected.exitCode, "the exit code is not the verdict's",
           std::to_string(exitCode));
@@ -458,28 +509,12 @@ void fuzzIcpc(const Shape& shape) {
     }
     std::set<std::string> expectedFeedback;
     if (written) expectedFeedback.insert("judgemessage.txt");
-    DIR* directory = opendir(feedback.c_str());
-    require(directory != nullptr, "cannot list the feedback directory");
-    std::set<std::string> names;
-    while (const dirent* entry = readdir(directory)) {
-      const std::string name = entry->d_name;
-      if (name != "." && name != "..") names.insert(name);
-    }
-    closedir(directory);
-    require(names == expectedFeedback, "files appeared or stayed in the feedback directory");
+    require(entriesOf(feedback) == expectedFeedback,
+            "files appeared or stayed in the feedback directory");
     unlink((feedback + "/judgemessage.txt").c_str());
   }
-  require(scratchEntries() == placed, "files appeared or vanished beside the check's own");
-  for (int i = 0; i < 3; ++i) {
-    const std::string path = scratch + "/" + fileNames[i];
-    if (shape.files[i] == Contents) {
-      std::string after;
-      require(readWhole(path, after) && after == shape.contents[i], "a file changed", fileNames[i]);
-      unlink(path.c_str());
-    } else if (shape.files[i] == Directory) {
-      require(rmdir(path.c_str()) == 0, "a directory was written into", fileNames[i]);
-    }
-  }
+  require(entriesOf(scratch) == files.placed, "files appeared or vanished beside the check's own");
+  requireFilesUnchanged(shape);
   if (feedbackWritable)
     require(rmdir(feedback.c_str()) == 0, "cannot remove the feedback directory");
 }
@@ -495,33 +530,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   // The files, and the command line that names them.
-  std::set<std::string> placed;
-  std::string paths[3];
-  for (int i = 0; i < 3; ++i) {
-    const std::string path = scratch + "/" + fileNames[i];
-    switch (shape.files[i]) {
-      case Contents:
-        writeWhole(path, shape.contents[i]);
-        placed.insert(fileNames[i]);
-        paths[i] = path;
-        break;
-      case Missing:
-        paths[i] = path;
-        break;
-      case Directory:
-        require(mkdir(path.c_str(), 0755) == 0, "cannot make a directory", path);
-        placed.insert(fileNames[i]);
-        paths[i] = path;
-        break;
-      case ProcMem:
-        paths[i] = "/proc/self/mem";
-        break;
-    }
-  }
+  PlacedFiles files = placeFiles(shape);
   const std::string resultPath = scratch + "/res";
   if (shape.resultThere) {
     writeWhole(resultPath, earlierResult);
-    placed.insert("res");
+    files.placed.insert("res");
   }
   std::string fourth;
   switch (shape.result) {
@@ -542,34 +555,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!shape.noArguments) {
     arguments.push_back(shape.program);
     for (int i = 1; i <= shape.parameters; ++i) {
-      if (i <= 3) arguments.push_back(paths[i - 1]);
+      if (i <= 3) arguments.push_back(files.paths[i - 1]);
       if (i == 4) arguments.push_back(fourth);
       if (i > 4) arguments.push_back(scratch + "/p" + std::to_string(i));
     }
   }
-  std::vector<char*> argv;
-  for (std::string& argument : arguments) argv.push_back(argument.data());
-  argv.push_back(nullptr);
-
-  // The check, with standard output and error taken over.
-  const int freeBefore = lowestFreeDescriptor();
-  ftruncate(outputCapture, 0);
-  ftruncate(errorCapture, 0);
-  lseek(errorCapture, 0, SEEK_SET);
-  lseek(outputCapture, 0, SEEK_SET);
-  dup2(outputCapture, STDOUT_FILENO);
-  dup2(shape.terminal ? terminalSlave : errorCapture, STDERR_FILENO);
-  check::testing::resetCheck();
-  const int exitCode = runOneCheck(static_cast<int>(arguments.size()), argv.data(), false);
-  dup2(savedOutput, STDOUT_FILENO);
-  dup2(savedError, STDERR_FILENO);
-  check::testing::resetCheck();
-
-  // What it left behind.
-  require(exitCode >= 0, "the check ended without its exit code");
-  require(lowestFreeDescriptor() == freeBefore, "a descriptor was left open");
-  require(readDescriptor(outputCapture).empty(), "standard output was written");
-  const std::string console = shape.terminal ? readTerminal() : readDescriptor(errorCapture);
+  // The check, with standard output and error taken over, and what it left behind.
+  const CheckRun run = runTakenOver(shape, arguments, -1, lowestFreeDescriptor());
+  const int exitCode = run.exitCode;
+  const std::string& console = run.console;
 
   const bool resultNamed = shape.parameters == 4 && !shape.noArguments && !fourth.empty();
   const bool resultInScratch = resultNamed && shape.result == ResultInScratch;
@@ -578,17 +572,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool resultWritten = resultInScratch && exitCode != 5;
   requireSoundOutcome(exitCode, console, shape.terminal, resultWritten ? &result : nullptr);
 
-  check::fuzz::CheckSetup setup;
-  setup.arguments = arguments;
-  for (int i = 0; i < 3; ++i) {
-    constexpr check::fuzz::FileState states[] = {
-        check::fuzz::FileState::Contents, check::fuzz::FileState::Missing,
-        check::fuzz::FileState::Unreadable, check::fuzz::FileState::ReadError};
-    setup.files[i] = states[shape.files[i]];
-    setup.contents[i] = shape.contents[i];
-  }
-  setup.resultWritable = shape.result == ResultInScratch;
-  setup.terminal = shape.terminal;
+  const check::fuzz::CheckSetup setup = modelSetup(shape, arguments);
   const check::fuzz::CheckOutcome expected = check::fuzz::expectedOutcome(setup);
   require(exitCode == expected.exitCode, "the exit code is not the verdict's",
           std::to_string(exitCode));
@@ -606,19 +590,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(resultPresent && result != earlierResult, "the result file was not written");
   }
 
-  std::set<std::string> left = placed;
+  std::set<std::string> left = files.placed;
   if (resultWritten) left.insert("res");
-  require(scratchEntries() == left, "files appeared or vanished beside the check's own");
-  for (int i = 0; i < 3; ++i) {
-    const std::string path = scratch + "/" + fileNames[i];
-    if (shape.files[i] == Contents) {
-      std::string after;
-      require(readWhole(path, after) && after == shape.contents[i], "a file changed", fileNames[i]);
-      unlink(path.c_str());
-    } else if (shape.files[i] == Directory) {
-      require(rmdir(path.c_str()) == 0, "a directory was written into", fileNames[i]);
-    }
-  }
+  require(entriesOf(scratch) == left, "files appeared or vanished beside the check's own");
+  requireFilesUnchanged(shape);
   unlink(resultPath.c_str());
   return 0;
 }

@@ -14,13 +14,13 @@
 
 namespace {
 
-bool setFault(std::string_view spec) {
+bool setFault(std::string_view fault) {
   using check::testing::FileFault;
-  if (spec == "none") return true;
-  const std::size_t colon = spec.find(':');
+  if (fault == "none") return true;
+  const std::size_t colon = fault.find(':');
   if (colon == std::string_view::npos) return false;
-  const std::string_view name = spec.substr(0, colon);
-  const std::string_view kind = spec.substr(colon + 1);
+  const std::string_view name = fault.substr(0, colon);
+  const std::string_view kind = fault.substr(colon + 1);
   if (kind.substr(0, 6) == "limit=") {
     const std::string limit(kind.substr(6));
     check::testing::setFileFault(name, FileFault::SizeLimit,
