@@ -92,18 +92,24 @@ std::optional<std::vector<std::string>> asNobody() {
 
 constexpr uid_t nobody = 65534;
 
+// The input "1", output `output` and answer "1", readable by everyone, in a scratch
+// directory that everyone may enter.
+void placeFilesForEveryone(const ScratchDirectory& scratch, const char* output) {
+  ASSERT_EQ(chmod(scratch.path().c_str(), 0755), 0);
+  writeFile(scratch.file("in"), "1");
+  writeFile(scratch.file("out"), output);
+  writeFile(scratch.file("ans"), "1");
+  for (const char* name : {"in", "out", "ans"})
+    ASSERT_EQ(chmod(scratch.file(name).c_str(), 0644), 0);
+}
+
 TEST(CheckReadOnlyFiles, FilesOfAnotherOwnerAtMode0644AsAnUnprivilegedUser) {
   if (geteuid() != 0)
     GTEST_SKIP() << "needs root to give the files another owner and drop to nobody";
   const auto wrapper = asNobody();
   if (!wrapper) GTEST_SKIP() << "setpriv is not installed (Debian package util-linux)";
   ScratchDirectory scratch;
-  ASSERT_EQ(chmod(scratch.path().c_str(), 0755), 0);
-  writeFile(scratch.file("in"), "1");
-  writeFile(scratch.file("out"), "2");
-  writeFile(scratch.file("ans"), "1");
-  for (const char* name : {"in", "out", "ans"})
-    ASSERT_EQ(chmod(scratch.file(name).c_str(), 0644), 0);
+  placeFilesForEveryone(scratch, "2");
   ASSERT_EQ(mkdir(scratch.file("results").c_str(), 0755), 0);
   ASSERT_EQ(chown(scratch.file("results").c_str(), nobody, nobody), 0);
 
@@ -124,12 +130,7 @@ TEST(CheckReadOnlyFiles, ResultFileInADirectoryWithoutWritePermission) {
   if (!wrapper)
     GTEST_SKIP() << "runs as root and setpriv is not installed (Debian package util-linux)";
   ScratchDirectory scratch;
-  ASSERT_EQ(chmod(scratch.path().c_str(), 0755), 0);
-  writeFile(scratch.file("in"), "1");
-  writeFile(scratch.file("out"), "1");
-  writeFile(scratch.file("ans"), "1");
-  for (const char* name : {"in", "out", "ans"})
-    ASSERT_EQ(chmod(scratch.file(name).c_str(), 0644), 0);
+  placeFilesForEveryone(scratch, "1");
   // Owned by this process and closed to writing: as nobody, or as an unprivileged
   // owner that has taken its own write permission away.
   ASSERT_EQ(mkdir(scratch.file("locked").c_str(), 0555), 0);
@@ -505,12 +506,7 @@ TEST(IcpcReadOnlyFiles, FilesOfAnotherOwnerAndAFeedbackDirectoryItMayNotWrite) {
   const auto wrapper = asNobody();
   if (!wrapper) GTEST_SKIP() << "setpriv is not installed (Debian package util-linux)";
   ScratchDirectory scratch;
-  ASSERT_EQ(chmod(scratch.path().c_str(), 0755), 0);
-  writeFile(scratch.file("in"), "1");
-  writeFile(scratch.file("out"), "2");
-  writeFile(scratch.file("ans"), "1");
-  for (const char* name : {"in", "out", "ans"})
-    ASSERT_EQ(chmod(scratch.file(name).c_str(), 0644), 0);
+  placeFilesForEveryone(scratch, "2");
   ASSERT_EQ(mkdir(scratch.file("feedback").c_str(), 0755), 0);
   ASSERT_EQ(chown(scratch.file("feedback").c_str(), nobody, nobody), 0);
   ASSERT_EQ(mkdir(scratch.file("locked").c_str(), 0755), 0);

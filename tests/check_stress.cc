@@ -6,7 +6,6 @@
 //   check_stress <check program> <number of checks> [checks at once]
 //
 // Exits 0 when every check was right, 1 otherwise, listing the first faults.
-#include <dirent.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/mman.h>
@@ -162,12 +161,7 @@ std::string printable(const std::string& bytes) {
 int stress(const std::string& program, int checks, int atOnce) {
   ScratchDirectory scratch;
   const std::vector<StressCase> cases = makeCases(scratch, program);
-  std::set<std::string> expectedEntries;
-  {
-    DIR* directory = opendir(scratch.path().c_str());
-    while (const dirent* entry = readdir(directory)) expectedEntries.insert(entry->d_name);
-    closedir(directory);
-  }
+  std::set<std::string> expectedEntries = directoryEntries(scratch.path());
 
   std::map<pid_t, Running> running;
   int started = 0;
@@ -250,10 +244,7 @@ int stress(const std::string& program, int checks, int atOnce) {
     std::fprintf(stderr, "a child is still running\n");
     ++faults;
   }
-  std::set<std::string> entries;
-  DIR* directory = opendir(scratch.path().c_str());
-  while (const dirent* entry = readdir(directory)) entries.insert(entry->d_name);
-  closedir(directory);
+  const std::set<std::string> entries = directoryEntries(scratch.path());
   for (const std::string& name : entries) {
     if (expectedEntries.count(name) == 0 && ++faults <= 20)
       std::fprintf(stderr, "left behind: %s\n", name.c_str());

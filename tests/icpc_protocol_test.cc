@@ -1,7 +1,6 @@
 // The ICPC output-validator protocol's envelope, around the character comparison:
 // the command line, the feedback directory, standard input, and the order in which
 // errors are found.
-#include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pty.h>
@@ -36,18 +35,6 @@ constexpr char earlier[] = "earlier\n";  // feedback an earlier run left behind
 
 void PrintTo(const EnvelopeCase& c, std::ostream* stream) { *stream << c.name; }
 std::string caseName(const ::testing::TestParamInfo<EnvelopeCase>& info) { return info.param.name; }
-
-std::set<std::string> entriesOf(const std::string& path) {
-  std::set<std::string> names;
-  DIR* directory = opendir(path.c_str());
-  if (directory == nullptr) return names;
-  while (const dirent* entry = readdir(directory)) {
-    if (std::string(entry->d_name) != "." && std::string(entry->d_name) != "..")
-      names.insert(entry->d_name);
-  }
-  closedir(directory);
-  return names;
-}
 
 class IcpcEnvelope : public ::testing::TestWithParam<EnvelopeCase> {};
 
@@ -101,8 +88,9 @@ TEST_P(IcpcEnvelope, GivesTheVerdict) {
   std::set<std::string> expected;
   if (!c.judgeMessage.empty()) expected.insert("judgemessage.txt");
   if (c.judgeMessage == earlier) expected.insert("score.txt");
-  EXPECT_EQ(entriesOf(scratch.file("feedback")), expected);
-  EXPECT_EQ(entriesOf(scratch.path()), (std::set<std::string>{"in", "ans", "out", "feedback"}));
+  EXPECT_EQ(directoryEntries(scratch.file("feedback")), expected);
+  EXPECT_EQ(directoryEntries(scratch.path()),
+            (std::set<std::string>{"in", "ans", "out", "feedback"}));
 }
 
 const std::string usage =

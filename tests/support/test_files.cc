@@ -1,5 +1,6 @@
 #include "tests/support/test_files.h"
 
+#include <dirent.h>
 #include <iconv.h>
 #include <unistd.h>
 
@@ -42,6 +43,18 @@ bool readFile(const std::string& path, std::string& bytes) {
   return true;
 }
 
+std::set<std::string> directoryEntries(const std::string& path) {
+  std::set<std::string> names;
+  DIR* directory = opendir(path.c_str());
+  if (directory == nullptr) return names;
+  while (const dirent* entry = readdir(directory)) {
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..") names.insert(name);
+  }
+  closedir(directory);
+  return names;
+}
+
 std::string readDescriptor(int descriptor) {
   std::string bytes;
   char buffer[65536];
@@ -75,8 +88,9 @@ std::string toCp866(std::string_view utf8) {
 
 std::string resultFileBytes(int resultNumber, std::string_view description,
                             std::string_view comment) {
-  return ".Result Number = " + std::to_string(resultNumber) + "\r\n.Result Description = " +
-         std::string(description) + "\r\n.Check Comments = " + std::string(comment) + "\r\n";
+  return ".Result Number = " + std::to_string(resultNumber) +
+         "\r\n.Result Description = " + std::string(description) +
+         "\r\n.Check Comments = " + std::string(comment) + "\r\n";
 }
 
 }  // namespace check::testing

@@ -1,6 +1,7 @@
 // Scratch files for tests, and the code page the checker stores its texts in.
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,10 @@ void writeFile(const std::string& path, std::string_view bytes);
 
 /// Reads the whole of `path` into `bytes`; false when it cannot be opened.
 bool readFile(const std::string& path, std::string& bytes);
+
+/// The names in the directory at `path` (not "." and ".."); empty when it cannot be
+/// listed.
+std::set<std::string> directoryEntries(const std::string& path);
 
 /// Everything in `descriptor` from its start, read without moving its offset.
 std::string readDescriptor(int descriptor);
