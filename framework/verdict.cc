@@ -14,18 +14,6 @@ constexpr std::uint8_t yellow = 14;
 
 }  // namespace
 
-void appendDecimal(ByteString& text, int value) {
-  char digits[12];
-  int count = 0;
-  unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
-  do {
-    digits[count++] = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude != 0);
-  if (value < 0) text.append('-');
-  while (count > 0) text.append(digits[--count]);
-}
-
 Verdict failedCheck(std::string_view comment) {
   return {ResultCheckFailed, ByteString(texts::verdictCheckFailed), ByteString(comment), lightRed};
 }

@@ -34,7 +34,4 @@ constexpr bool isPartialGrade(ResultNumber resultNumber) {
 /// The grade k of a partial result number ResultPartial + k.
 constexpr int partialGrade(ResultNumber resultNumber) { return resultNumber - ResultPartial; }
 
-/// Appends `value` in signed decimal, no leading zeros or spaces.
-void appendDecimal(ByteString& text, int value);
-
 }  // namespace check

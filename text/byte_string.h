@@ -63,4 +63,24 @@ constexpr ByteString operator+(ByteString left, std::string_view right) {
 /// Appending one byte, if there is room for it.
 constexpr ByteString operator+(ByteString left, char right) { return left.append(right); }
 
+/// Appends `value` in decimal, no leading zeros or spaces, as far as there is room.
+constexpr ByteString& appendDigits(ByteString& text, std::uint64_t value) {
+  char digits[20] = {};
+  int count = 0;
+  do {
+    digits[count++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value != 0);
+  while (count > 0) text.append(digits[--count]);
+  return text;
+}
+
+/// Appends `value` in signed decimal, no leading zeros or spaces.
+constexpr ByteString& appendDecimal(ByteString& text, std::int64_t value) {
+  if (value < 0) text.append('-');
+  // The magnitude as unsigned, so that the most negative value cannot overflow.
+  return appendDigits(
+      text, value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value));
+}
+
 }  // namespace check

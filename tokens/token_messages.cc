@@ -10,22 +10,12 @@
 namespace check {
 namespace {
 
-void appendNumber(ByteString& text, std::uint64_t value) {
-  char digits[20];
-  int count = 0;
-  do {
-    digits[count++] = static_cast<char>('0' + value % 10);
-    value /= 10;
-  } while (value != 0);
-  while (count > 0) text.append(digits[--count]);
-}
-
 // "token N, output line L: expected "
 ByteString tokenAt(const ScanPosition& position) {
   ByteString text("token ");
-  appendNumber(text, position.tokens);
+  appendDigits(text, position.tokens);
   text.append(", output line ");
-  appendNumber(text, position.line);
+  appendDigits(text, position.line);
   text.append(": expected ");
   return text;
 }
@@ -90,12 +80,12 @@ void reportDifferentWhitespace(const ScanPosition& position, const Excerpt& expe
     text.append("leading whitespace");
   } else {
     text.append("whitespace after token ");
-    appendNumber(text, position.tokens);
+    appendDigits(text, position.tokens);
   }
   text.append(", output line ");
-  appendNumber(text, position.line);
+  appendDigits(text, position.line);
   text.append(", column ");
-  appendNumber(text, position.column());
+  appendDigits(text, position.column());
   text.append(": expected ");
   appendExcerpt(text, expected);
   text.append(", found ");
