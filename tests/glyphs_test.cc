@@ -24,16 +24,15 @@ std::string fromCp866(unsigned char byte) {
 TEST(Glyphs, PrintableBytesAreTheirCp866Characters) {
   for (int byte = 0x20; byte < 0x100; ++byte) {
     if (byte == 0x7F) continue;
-    EXPECT_EQ(glyph(static_cast<unsigned char>(byte)),
-              fromCp866(static_cast<unsigned char>(byte)))
+    EXPECT_EQ(glyph(static_cast<unsigned char>(byte)), fromCp866(static_cast<unsigned char>(byte)))
         << "byte " << byte;
   }
 }
 
 TEST(Glyphs, ControlBytesAreShownAsCodePageGlyphs) {
-  const char* const expected[32] = {"␀", "☺", "☻",  "♥", "♦", "♣", "♠", "•", "◘", "○", "◙",
+  const char* const expected[32] = {"␀", "☺", "☻", "♥", "♦", "♣", "♠", "•", "◘", "○", "◙",
                                     "♂", "♀", "♪", "♫", "☼", "►", "◄", "↕", "‼", "¶", "§",
-                                    "▬", "↨", "↑",  "↓", "→", "←", "∟", "↔", "▲", "▼"};
+                                    "▬", "↨", "↑", "↓", "→", "←", "∟", "↔", "▲", "▼"};
   for (int byte = 0; byte < 32; ++byte) {
     EXPECT_EQ(glyph(static_cast<unsigned char>(byte)), expected[byte]) << "byte " << byte;
   }

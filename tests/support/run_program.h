@@ -24,7 +24,7 @@ struct ProgramCall {
   std::string standardInputFile;       // opened (in the working directory) as standard
                                        // input; empty: /dev/null
   std::optional<std::string> standardInputPipe;  // bytes fed through a pipe instead
-  bool onTerminal = false;  // standard error on a pseudo-terminal in raw mode
+  bool onTerminal = false;                       // standard error on a pseudo-terminal in raw mode
 };
 
 /// Runs `call` with standard output and error captured, and waits for it.
