@@ -24,49 +24,42 @@ int keepOffStandardDescriptors(int descriptor) {
   return moved;
 }
 
+// Makes `call` (a system call that returns -1 and sets errno on failure) again for
+// as long as a signal interrupts it, and returns its last result.
+template <typename Call>
+auto retried(Call call) {
+  for (;;) {
+    const auto result = call();
+    if (result >= 0 || errno != EINTR) return result;
+  }
+}
+
 int openRetrying(int directory, const char* path, int flags) {
-  int descriptor;
-  do {
-    descriptor = openat(directory, path, flags | O_CLOEXEC | O_NOCTTY);
-  } while (descriptor < 0 && errno == EINTR);
-  return keepOffStandardDescriptors(descriptor);
+  return keepOffStandardDescriptors(
+      retried([&] { return openat(directory, path, flags | O_CLOEXEC | O_NOCTTY); }));
 }
 
 // Opens a file to write without truncating it: what was there is emptied only once
 // the descriptor is safely above 2, so a file that cannot be kept open is left as it
 // was.
 int openToWriteRetrying(int directory, const char* path, int flags) {
-  int descriptor;
-  do {
-    descriptor =
-        openToWrite(directory, path, flags | O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
-  } while (descriptor < 0 && errno == EINTR);
-  return keepOffStandardDescriptors(descriptor);
+  return keepOffStandardDescriptors(retried([&] {
+    return openToWrite(directory, path, flags | O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
+  }));
 }
 
 bool statRetrying(int descriptor, struct stat& status) {
-  int result;
-  do {
-    result = fstat(descriptor, &status);
-  } while (result != 0 && errno == EINTR);
-  return result == 0;
+  return retried([&] { return fstat(descriptor, &status); }) == 0;
 }
 
 bool truncateRetrying(int descriptor) {
-  int result;
-  do {
-    result = ftruncate(descriptor, 0);
-  } while (result != 0 && errno == EINTR);
-  return result == 0;
+  return retried([&] { return ftruncate(descriptor, 0); }) == 0;
 }
 
 // By path, after a close that failed: truncate(2) never opens the file, so it cannot
 // wait on a FIFO put in the file's place meanwhile.
 void truncatePathRetrying(const char* path) {
-  int result;
-  do {
-    result = truncate(path, 0);
-  } while (result != 0 && errno == EINTR);
+  retried([&] { return truncate(path, 0); });
 }
 
 OpenFailure failureOf(int error) {
@@ -147,9 +140,8 @@ bool measureFile(const char* path, std::int64_t& length) {
 // instead of ending the stream or failing.
 std::ptrdiff_t readFile(int descriptor, char* buffer, std::size_t size) {
   for (;;) {
-    const ssize_t count = read(descriptor, buffer, size);
+    const ssize_t count = retried([&] { return read(descriptor, buffer, size); });
     if (count >= 0) return count;
-    if (errno == EINTR) continue;
     if (errno != EAGAIN && errno != EWOULDBLOCK) return -1;
     pollfd waiting{descriptor, POLLIN, 0};
     if (poll(&waiting, 1, -1) < 0 && errno != EINTR) return -1;
@@ -160,8 +152,8 @@ void closeFile(int descriptor) { close(descriptor); }
 
 bool writeAll(int descriptor, std::string_view bytes) {
   while (!bytes.empty()) {
-    const std::ptrdiff_t count = writeOnce(descriptor, bytes.data(), bytes.size());
-    if (count < 0 && errno == EINTR) continue;
+    const std::ptrdiff_t count =
+        retried([&] { return writeOnce(descriptor, bytes.data(), bytes.size()); });
     if (count <= 0) return false;
     bytes.remove_prefix(static_cast<std::size_t>(count));
   }
