@@ -21,10 +21,11 @@ struct Arguments {
   char* const* values = nullptr;  ///< values[0] to values[count - 1]
 };
 
-/// A checking body that takes arguments. `takeArguments` runs first, before any
-/// file is opened: it records what the arguments ask for, or ends the check with
-/// finishCheck(ResultCheckFailed, ...) on one it does not accept. Then `check` runs
-/// as a plain body does. Under the classic protocol there are no arguments.
+/// A checking body that takes arguments. `takeArguments` runs first, before the
+/// three streams are opened: it records what the arguments ask for, or ends the
+/// check with finishCheck(ResultCheckFailed, ...) on one it does not accept. Then
+/// `check` runs as a plain body does. Under the classic protocol there are no
+/// arguments.
 struct BodyWithArguments {
   void (*takeArguments)(Arguments arguments) = nullptr;
   CheckingBody check = nullptr;

@@ -6,7 +6,7 @@
 // to judgemessage.txt in the feedback directory; a partial grade k >= 0 is an accept
 // with score.txt holding k. Files are plain bytes: byte 26 is data. The output is
 // read from standard input, never sought, measured or opened by name.
-#include <array>
+#include <cstdint>
 
 #include "framework/char_stream.h"
 #include "framework/finish_check.h"
@@ -78,9 +78,6 @@ std::uint8_t exitCodeOf(ResultNumber resultNumber) {
   if (isPartialGrade(verdict.resultNumber) && partialGrade(verdict.resultNumber) < 0) {
     verdict = failedCheck(ByteString(texts::negativeGrade) + verdict.description);
   }
-  // A check that failed before the directory was looked at (on its arguments, say)
-  // still clears it and leaves its line there when it can.
-  if (feedbackDirectory < 0 && platform::parameterCount() >= 3) (void)openFeedbackDirectory();
   if (feedbackDirectory >= 0 && !writeFeedback(verdict)) {
     verdict = failedCheck(ByteString(texts::feedbackError) + feedbackPath());
     // A judgemessage.txt that cannot hold the failure's line holds nothing.
@@ -103,7 +100,7 @@ void openJuryFile(CharStream& stream, const char* path, StreamRole role) {
                                      path);
 }
 
-// Errors are looked for in this order: the parameters, the arguments, the feedback
+// Errors are reported in this order: the parameters, the arguments, the feedback
 // directory, the input, the answer, standard input.
 void startIcpc(void (*takeArguments)(Arguments arguments)) {
   setDelivery(deliverIcpc);
@@ -113,13 +110,17 @@ void startIcpc(void (*takeArguments)(Arguments arguments)) {
     finishCheck(ResultCheckFailed, ByteString(texts::usageIntro) + "\r\n" + programName() +
                                        texts::usageParametersIcpc);
   }
+  // The directory is opened (and cleared) before the arguments are looked at, so that
+  // a check failed on them leaves its line there too; one that cannot be used is
+  // reported in its turn.
+  const bool feedbackOpen = openFeedbackDirectory();
   const Arguments arguments{count - 3, platform::parametersFrom(4)};
   if (takeArguments != nullptr) {
     takeArguments(arguments);
   } else if (arguments.count > 0) {
     finishCheck(ResultCheckFailed, ByteString(texts::unexpectedArgument) + arguments.values[0]);
   }
-  if (!openFeedbackDirectory()) {
+  if (!feedbackOpen) {
     finishCheck(ResultCheckFailed, ByteString(texts::feedbackError) + feedbackPath());
   }
   openJuryFile(inputStream, platform::parameter(1), RoleInput);
