@@ -29,7 +29,6 @@
 // nothing new beside them but the named result file; no descriptor may stay open. And
 // the exit code, console and result file must be exactly those that the independent
 // model in check_model.cc works out from the same files and command line.
-#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/mman.h>
@@ -60,11 +59,12 @@
 
 namespace {
 
+using check::fuzz::entriesOf;
 using check::fuzz::lowestFreeDescriptor;
-using check::fuzz::readWhole;
 using check::fuzz::require;
 using check::fuzz::writeWhole;
 using check::testing::readDescriptor;
+using check::testing::readFile;
 
 std::string scratch;      // the directory every check's files live in
 int outputCapture = -1;   // a memory file on standard output during a check
@@ -192,19 +192,6 @@ std::string readTerminal() {
       return bytes;
     }
   }
-}
-
-// The names in `path`, a directory.
-std::set<std::string> entriesOf(const std::string& path) {
-  std::set<std::string> names;
-  DIR* directory = opendir(path.c_str());
-  require(directory != nullptr, "cannot list a directory", path);
-  while (const dirent* entry = readdir(directory)) {
-    const std::string name = entry->d_name;
-    if (name != "." && name != "..") names.insert(name);
-  }
-  closedir(directory);
-  return names;
 }
 
 // The verdicts as the console shows them, with their exit codes.
@@ -364,7 +351,7 @@ void requireFilesUnchanged(const Shape& shape) {
     const std::string path = scratch + "/" + fileNames[i];
     if (shape.files[i] == Contents) {
       std::string after;
-      require(readWhole(path, after) && after == shape.contents[i], "a file changed", fileNames[i]);
+      require(readFile(path, after) && after == shape.contents[i], "a file changed", fileNames[i]);
       unlink(path.c_str());
     } else if (shape.files[i] == Directory) {
       require(rmdir(path.c_str()) == 0, "a directory was written into", fileNames[i]);
@@ -489,8 +476,8 @@ void fuzzIcpc(const Shape& shape) {
     // A check that never saw the directory's name leaves it as it was.
     std::string message;
     std::string score;
-    const bool earlier = readWhole(feedback + "/judgemessage.txt", message) &&
-                         readWhole(feedback + "/score.txt", score);
+    const bool earlier = readFile(feedback + "/judgemessage.txt", message) &&
+                         readFile(feedback + "/score.txt", score);
     require(earlier == shape.resultThere, "the feedback directory changed unnamed");
     if (earlier)
       require(message == earlierFeedback && score == earlierFeedback, "feedback changed");
@@ -500,7 +487,7 @@ void fuzzIcpc(const Shape& shape) {
     // The earlier run's feedback is gone; the verdict's line is there when it must be,
     // and nothing else ever is.
     std::string message;
-    const bool written = readWhole(feedback + "/judgemessage.txt", message);
+    const bool written = readFile(feedback + "/judgemessage.txt", message);
     require(written == expected.resultWritten, "judgemessage.txt was written, or not, wrongly",
             message);
     if (written) {
@@ -568,7 +555,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool resultNamed = shape.parameters == 4 && !shape.noArguments && !fourth.empty();
   const bool resultInScratch = resultNamed && shape.result == ResultInScratch;
   std::string result;
-  const bool resultPresent = readWhole(resultPath, result);
+  const bool resultPresent = readFile(resultPath, result);
   const bool resultWritten = resultInScratch && exitCode != 5;
   requireSoundOutcome(exitCode, console, shape.terminal, resultWritten ? &result : nullptr);
 

@@ -10,7 +10,6 @@
 // teammessage.txt; judgemessage.txt must be one line of valid UTF-8 with no control
 // character but its final line feed, of a sane length, and never an earlier run's.
 // Standard output must stay empty, the files as they were, and no descriptor open.
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -97,18 +96,6 @@ int outputDescriptor(const IcpcFuzzCase& fuzzCase, const std::string& path) {
   const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   require(descriptor >= 0, "cannot open the output");
   return descriptor;
-}
-
-std::set<std::string> entries(const std::string& path) {
-  std::set<std::string> names;
-  DIR* directory = opendir(path.c_str());
-  require(directory != nullptr, "cannot list a directory", path);
-  while (const dirent* entry = readdir(directory)) {
-    const std::string name = entry->d_name;
-    if (name != "." && name != "..") names.insert(name);
-  }
-  closedir(directory);
-  return names;
 }
 
 // Valid UTF-8 whose only control character (C0, DEL or C1) is one line feed at its end.
@@ -224,7 +211,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // What it left behind.
   const IcpcModelResult model = icpcModelVerdict(fuzzCase.answer, fuzzCase.output, fuzzCase.flags);
   std::string message;
-  const bool messageWritten = readWhole(feedback + "/" + judgeMessageName, message);
+  const bool messageWritten = check::testing::readFile(feedback + "/" + judgeMessageName, message);
   // The case is described only when an assertion fails; the description is escaped.
   const auto expect = [&](bool condition, std::string_view what) {
     if (!condition) fail(std::string(what) + "\n" + describe(fuzzCase, exitCode, model, message));
@@ -234,7 +221,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   expect(lowestFreeDescriptor() == freeBefore, "a descriptor was left open");
   expect(check::testing::readDescriptor(outputCapture).empty(), "standard output was written");
 
-  const std::set<std::string> left = entries(feedback);
+  const std::set<std::string> left = entriesOf(feedback);
   if (exitCode == 42) {
     expect(left.empty(), "an accept left feedback files");
   } else {
@@ -245,8 +232,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     expect(message.size() <= longestMessage, "judgemessage.txt is too long");
   }
   std::string after;
-  require(readWhole(scratchFile("ans"), after) && after == fuzzCase.answer, "the answer changed");
-  require(readWhole(scratchFile("out"), after) && after == fuzzCase.output, "the output changed");
+  require(check::testing::readFile(scratchFile("ans"), after) && after == fuzzCase.answer,
+          "the answer changed");
+  require(check::testing::readFile(scratchFile("out"), after) && after == fuzzCase.output,
+          "the output changed");
   for (const std::string& name : left) unlink((feedback + "/" + name).c_str());
   return 0;
 }

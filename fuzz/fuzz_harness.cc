@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sanitizer/common_interface_defs.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -83,12 +84,11 @@ void writeWhole(const std::string& path, std::string_view bytes) {
   close(descriptor);
 }
 
-bool readWhole(const std::string& path, std::string& bytes) {
-  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (descriptor < 0) return false;
-  bytes = testing::readDescriptor(descriptor);
-  close(descriptor);
-  return true;
+std::set<std::string> entriesOf(const std::string& path) {
+  struct stat status;
+  require(stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode), "cannot list a directory",
+          path);
+  return testing::directoryEntries(path);
 }
 
 int lowestFreeDescriptor() {

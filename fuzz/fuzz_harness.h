@@ -1,7 +1,8 @@
 // What the fuzz targets share: a scratch directory for each check's files, their own
-// messages on the real standard error, and whole-file reads and writes.
+// messages on the real standard error, whole-file writes and directory listings.
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -31,8 +32,9 @@ std::string escaped(std::string_view bytes);
 /// Writes `bytes` to `path`, replacing what was there; fails the target when it cannot.
 void writeWhole(const std::string& path, std::string_view bytes);
 
-/// The whole of `path` in `bytes`, or false when it cannot be opened.
-bool readWhole(const std::string& path, std::string& bytes);
+/// The names in the directory at `path` (not "." and ".."); fails the target when
+/// there is no directory to list.
+std::set<std::string> entriesOf(const std::string& path);
 
 /// The descriptor that the next open would return.
 int lowestFreeDescriptor();

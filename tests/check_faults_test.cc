@@ -92,13 +92,25 @@ std::optional<std::vector<std::string>> asNobody() {
 
 constexpr uid_t nobody = 65534;
 
-// The input "1", output `output` and answer "1", readable by everyone, in a scratch
-// directory that everyone may enter.
-void placeFilesForEveryone(const ScratchDirectory& scratch, const char* output) {
-  ASSERT_EQ(chmod(scratch.path().c_str(), 0755), 0);
+// The one-byte fixtures: the input "1", the output `output` and the answer "1".
+void placeFixtures(const ScratchDirectory& scratch, const char* output) {
   writeFile(scratch.file("in"), "1");
   writeFile(scratch.file("out"), output);
   writeFile(scratch.file("ans"), "1");
+}
+
+// No report landed in the fixtures, whatever descriptor numbers they took.
+void expectFixturesUnwritten(const ScratchDirectory& scratch) {
+  for (const char* name : {"in", "out", "ans"}) {
+    std::string bytes;
+    EXPECT_TRUE(readFile(scratch.file(name), bytes) && bytes.size() == 1) << name << " was written";
+  }
+}
+
+// The fixtures, readable by everyone, in a scratch directory that everyone may enter.
+void placeFilesForEveryone(const ScratchDirectory& scratch, const char* output) {
+  ASSERT_EQ(chmod(scratch.path().c_str(), 0755), 0);
+  placeFixtures(scratch, output);
   for (const char* name : {"in", "out", "ans"})
     ASSERT_EQ(chmod(scratch.file(name).c_str(), 0644), 0);
 }
@@ -302,9 +314,7 @@ TEST(CheckOddFiles, SparseFilesPast4GiBAreReadWholeInConstantMemory) {
 // size: the result file cannot be written, which fails the check; no signal ends it.
 TEST(CheckOddFiles, ResultFilePastTheFileSizeLimit) {
   ScratchDirectory scratch;
-  writeFile(scratch.file("in"), "1");
-  writeFile(scratch.file("out"), "2");
-  writeFile(scratch.file("ans"), "1");
+  placeFixtures(scratch, "2");
   const ProgramRun run = runCheck(scratch, {"in", "out", "ans", "res"}, [] {
     const rlimit limit{64, 64};
     setrlimit(RLIMIT_FSIZE, &limit);
@@ -331,9 +341,7 @@ std::string pathPastTheSystemLimit(const std::string& name) {
 
 TEST(CheckLimits, PathsLongerThanTheSystemLimit) {
   ScratchDirectory scratch;
-  writeFile(scratch.file("in"), "1");
-  writeFile(scratch.file("out"), "1");
-  writeFile(scratch.file("ans"), "1");
+  placeFixtures(scratch, "1");
 
   // No file can be opened by such a name: the check fails, naming its first bytes.
   for (const char* name : {"out", "in", "ans"}) {
@@ -359,9 +367,7 @@ TEST(CheckLimits, PathsLongerThanTheSystemLimit) {
 
 TEST(CheckLimits, ParameterOf100000Bytes) {
   ScratchDirectory scratch;
-  writeFile(scratch.file("in"), "1");
-  writeFile(scratch.file("out"), "1");
-  writeFile(scratch.file("ans"), "1");
+  placeFixtures(scratch, "1");
   const std::string huge(100000, 'h');
 
   ProgramRun run = runCheck(scratch, {"in", huge, "ans"});
@@ -427,9 +433,7 @@ TEST_P(CheckStandardDescriptors, VerdictStandsWhateverTheConsole) {
   const DescriptorCase& c = GetParam();
   const bool errorVisible = c.consoleVisible;
   ScratchDirectory scratch;
-  writeFile(scratch.file("in"), "1");
-  writeFile(scratch.file("out"), "2");
-  writeFile(scratch.file("ans"), "1");
+  placeFixtures(scratch, "2");
   writeFile(scratch.file("earlier"), "earlier");
 
   ProgramRun run = runCheck(scratch, {"in", "out", "ans", "res"}, c.inChild);
@@ -455,10 +459,7 @@ TEST_P(CheckStandardDescriptors, VerdictStandsWhateverTheConsole) {
   run = runCheck(scratch, {"in", "out", "ans", "no/such/res"}, c.inChild);
   EXPECT_EQ(run.signal, 0);
   EXPECT_EQ(run.exitCode, 5);
-  for (const char* name : {"in", "out", "ans"}) {
-    std::string bytes;
-    EXPECT_TRUE(readFile(scratch.file(name), bytes) && bytes.size() == 1) << name << " was written";
-  }
+  expectFixturesUnwritten(scratch);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -563,9 +564,7 @@ class IcpcStandardDescriptors : public ::testing::TestWithParam<DescriptorCase> 
 TEST_P(IcpcStandardDescriptors, VerdictStandsWhateverTheConsole) {
   const DescriptorCase& c = GetParam();
   ScratchDirectory scratch;
-  writeFile(scratch.file("in"), "1");
-  writeFile(scratch.file("out"), "2");
-  writeFile(scratch.file("ans"), "1");
+  placeFixtures(scratch, "2");
   ASSERT_EQ(mkdir(scratch.file("feedback").c_str(), 0755), 0);
 
   ProgramRun run = runValidator(scratch, {"in", "ans", "feedback"}, {}, c.inChild);
@@ -580,10 +579,7 @@ TEST_P(IcpcStandardDescriptors, VerdictStandsWhateverTheConsole) {
   EXPECT_EQ(run.exitCode, 5);
   EXPECT_EQ(judgeMessageIn(scratch.file("feedback")),
             "ОШИБКА Ошибка чтения файла (/proc/self/mem)\n");
-  for (const char* name : {"in", "out", "ans"}) {
-    std::string bytes;
-    EXPECT_TRUE(readFile(scratch.file(name), bytes) && bytes.size() == 1) << name << " was written";
-  }
+  expectFixturesUnwritten(scratch);
 }
 
 INSTANTIATE_TEST_SUITE_P(
