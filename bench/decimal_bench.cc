@@ -15,9 +15,9 @@
 #include <string_view>
 #include <vector>
 
-#include "tokens/decimal.h"
-#include "tokens/float_token.h"
-#include "tokens/tolerance.h"
+#include "decimals/decimal.h"
+#include "decimals/float_token.h"
+#include "decimals/tolerance.h"
 
 namespace {
 

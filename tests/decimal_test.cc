@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "tokens/decimal.h"
-#include "tokens/decimal_text.h"
-#include "tokens/exact_sum.h"
-#include "tokens/float_token.h"
-#include "tokens/tolerance.h"
+#include "decimals/decimal.h"
+#include "decimals/decimal_text.h"
+#include "decimals/exact_sum.h"
+#include "decimals/float_token.h"
+#include "decimals/tolerance.h"
 
 namespace check {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "framework/finish_check.h"
 #include "text/byte_string.h"
-#include "tokens/decimal_text.h"
+#include "decimals/decimal_text.h"
 
 namespace check {
 namespace {

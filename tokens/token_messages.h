@@ -19,10 +19,10 @@
 // where the runs differ, and each run from its start.
 #pragma once
 
-#include "tokens/decimal.h"
+#include "decimals/decimal.h"
 #include "tokens/excerpt.h"
 #include "tokens/scan_position.h"
-#include "tokens/tolerance.h"
+#include "decimals/tolerance.h"
 
 namespace check {
 

@@ -6,7 +6,7 @@
 #include "framework/byte_blocks.h"
 #include "framework/char_stream.h"
 #include "tokens/excerpt.h"
-#include "tokens/float_token.h"
+#include "decimals/float_token.h"
 #include "tokens/same_token_runs.h"
 #include "tokens/stream_steps.h"
 #include "tokens/token_messages.h"

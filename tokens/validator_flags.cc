@@ -5,7 +5,7 @@
 #include "framework/finish_check.h"
 #include "text/byte_string.h"
 #include "tokens/excerpt.h"
-#include "tokens/float_token.h"
+#include "decimals/float_token.h"
 
 namespace check {
 

@@ -12,7 +12,7 @@
 #pragma once
 
 #include "framework/run_check.h"
-#include "tokens/tolerance.h"
+#include "decimals/tolerance.h"
 
 namespace check {
 

@@ -1,11 +1,11 @@
-#include "tokens/tolerance.h"
+#include "decimals/tolerance.h"
 
 #include <array>
 #include <bit>
 #include <cassert>
 #include <cstdint>
 
-#include "tokens/exact_sum.h"
+#include "decimals/exact_sum.h"
 
 namespace check {
 namespace {

@@ -1,4 +1,4 @@
-#include "tokens/decimal.h"
+#include "decimals/decimal.h"
 
 #include <cassert>
 

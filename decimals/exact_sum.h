@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "tokens/decimal.h"
+#include "decimals/decimal.h"
 
 namespace check {
 

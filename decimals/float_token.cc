@@ -1,4 +1,4 @@
-#include "tokens/float_token.h"
+#include "decimals/float_token.h"
 
 #include <bit>
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "tokens/decimal_text.h"
+#include "decimals/decimal_text.h"
 
-#include "tokens/exact_sum.h"
+#include "decimals/exact_sum.h"
 
 namespace check {
 namespace {

@@ -1,4 +1,4 @@
-#include "tokens/exact_sum.h"
+#include "decimals/exact_sum.h"
 
 #include <cassert>
 #include <cstring>

@@ -14,7 +14,7 @@
 // leading positions first; anything else digit by digit, exponents however far apart.
 #pragma once
 
-#include "tokens/decimal.h"
+#include "decimals/decimal.h"
 
 namespace check {
 

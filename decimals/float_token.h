@@ -27,7 +27,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "tokens/decimal.h"
+#include "decimals/decimal.h"
 
 namespace check {
 
