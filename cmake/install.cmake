@@ -10,15 +10,23 @@ include(CMakePackageConfigHelpers)
 # which a package of the same name would replace on installation.
 set(CHECK_DEBIAN_PACKAGE_NAME contest-check)
 
-# What a checking body includes, as "framework/<name>.h" and "text/<name>.h" both in
+# What a checking body includes, as "framework/<name>.h", "decimals/<name>.h" and
+# "text/<name>.h" both in
 # this tree and when installed. The protocols' internals, the system's texts and the
 # platform layer stay private.
 set(CHECK_PUBLIC_HEADERS
   framework/char_stream.h
   framework/check.h
   framework/finish_check.h
+  framework/message.h
+  framework/reader.h
   framework/result_number.h
   framework/run_check.h
+)
+set(CHECK_PUBLIC_DECIMAL_HEADERS
+  decimals/decimal.h
+  decimals/decimal_order.h
+  decimals/tolerance.h
 )
 set(CHECK_PUBLIC_TEXT_HEADERS
   text/byte_string.h
@@ -46,6 +54,7 @@ install(TARGETS check_framework EXPORT CheckFrameworkTargets
 )
 install(FILES ${CHECK_PUBLIC_HEADERS} DESTINATION ${CHECK_INSTALL_INCLUDEDIR}/framework)
 install(FILES ${CHECK_PUBLIC_TEXT_HEADERS} DESTINATION ${CHECK_INSTALL_INCLUDEDIR}/text)
+install(FILES ${CHECK_PUBLIC_DECIMAL_HEADERS} DESTINATION ${CHECK_INSTALL_INCLUDEDIR}/decimals)
 
 # find_package(CheckFramework) gives the one imported target check::framework.
 install(EXPORT CheckFrameworkTargets

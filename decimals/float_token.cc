@@ -238,7 +238,7 @@ FloatStatus parseLongFloat(std::string_view token, Decimal& value) {
   return reader.finish(value);
 }
 
-constexpr std::uint64_t powersOfTen[] = {1,      10,      100,      1000,     10000,
+constexpr std::uint64_t smallPowersOfTen[] = {1,      10,      100,      1000,     10000,
                                          100000, 1000000, 10000000, 100000000};
 
 }  // namespace
@@ -269,7 +269,7 @@ FloatStatus parseFloat(std::string_view token, Decimal& value) {
         tooLong = true;
         return q;
       }
-      significand = significand * powersOfTen[digits] + digitsValue(bytes, digits);
+      significand = significand * smallPowersOfTen[digits] + digitsValue(bytes, digits);
       q += digits;
       if (digits < 8) return q;
     }

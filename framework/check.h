@@ -15,9 +15,14 @@
 // same way, speaks the ICPC output-validator protocol instead.
 #pragma once
 
+#include "decimals/decimal.h"        // Decimal, an exact decimal number
+#include "decimals/decimal_order.h"  // compareDecimals, <, ==, toDouble
+#include "decimals/tolerance.h"      // withinAbsolute, withinRelative, withinTolerance
 #include "framework/char_stream.h"    // inputStream, outputStream, answerStream
 #include "framework/finish_check.h"   // finishCheck, the one way a check ends
+#include "framework/message.h"        // wrongAnswer(...), wrongFormat(...), failCheck(...)
+#include "framework/reader.h"         // input, output, answer: readInt, readReal, ...
 #include "framework/result_number.h"  // ResultOk ... ResultPartial
-#include "framework/run_check.h"      // runCheck and runIcpcCheck, the whole check around a body
+#include "framework/run_check.h"      // runCheck, runIcpcCheck, runInputValidator, ...
 #include "text/byte_string.h"         // ByteString, the 255-byte text type
 #include "text/cp866.h"               // cp866("..."), texts in the checker's code page

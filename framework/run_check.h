@@ -39,9 +39,28 @@ struct BodyWithArguments {
 [[noreturn]] void runCheck(int argc, char** argv, BodyWithArguments body);
 
 /// Runs `body` under the ICPC output-validator protocol; any argument after the
-/// feedback directory fails the check, naming it. Never returns.
+/// feedback directory fails the check, naming it (`--constraints_file PATH` is the
+/// framework's: see framework/constraints.h). Never returns.
 [[noreturn]] void runIcpcCheck(int argc, char** argv, CheckingBody body);
 /// The same for a body that takes the arguments after the feedback directory.
 [[noreturn]] void runIcpcCheck(int argc, char** argv, BodyWithArguments body);
+
+/// Runs `body` as an input validator: <program> [<arguments>...] < <input>, the input
+/// read from standard input through `check::input`, strictly unless the body says
+/// otherwise. Exit code 42 when the body returns (valid), 43 on a fault in the input
+/// or a wrong answer or format (invalid, with one line on standard error saying where
+/// and why), 5 when the check fails (a bad argument, say). `--constraints_file PATH`
+/// among the arguments is the framework's. Never returns.
+[[noreturn]] void runInputValidator(int argc, char** argv, CheckingBody body);
+/// The same for a body that takes arguments.
+[[noreturn]] void runInputValidator(int argc, char** argv, BodyWithArguments body);
+
+/// Runs `body` as an answer validator: <program> <input> [<arguments>...] < <answer>,
+/// the answer under judgement read from standard input (strictly unless the body says
+/// otherwise), the input from its file as the jury's (a fault there fails the check).
+/// Exit codes as for an input validator. Never returns.
+[[noreturn]] void runAnswerValidator(int argc, char** argv, CheckingBody body);
+/// The same for a body that takes arguments.
+[[noreturn]] void runAnswerValidator(int argc, char** argv, BodyWithArguments body);
 
 }  // namespace check

@@ -37,7 +37,17 @@ inline constexpr auto usageParametersIcpc =
 inline constexpr auto unexpectedArgument = cp866("Неизвестный параметр ");
 inline constexpr auto feedbackError = cp866("Невозможно записать в каталог ");
 inline constexpr auto standardInputName = cp866("стандартный ввод");
+inline constexpr auto constraintsFileError = cp866("Невозможно создать файл ограничений ");
 inline constexpr auto negativeGrade = cp866("Отрицательная оценка не может быть баллом: ");
+
+// Texts of the input and answer validators.
+inline constexpr auto verdictInvalid = cp866("invalid");
+inline constexpr auto verdictValid = cp866("valid");
+inline constexpr auto verdictJudgeError = cp866("judge error");
+inline constexpr auto usageValidator = cp866("usage: ");
+inline constexpr auto usageParametersAnswerValidator =
+    cp866(" <input file> [<arguments>] < <answer file>");
+inline constexpr auto noGradeFromValidator = cp866("a validator gives no grade: ");
 
 // The result file's keys.
 inline constexpr auto resultNumberKey = cp866(".Result Number = ");

@@ -15,31 +15,38 @@ constexpr std::uint8_t yellow = 14;
 }  // namespace
 
 Verdict failedCheck(std::string_view comment) {
-  return {ResultCheckFailed, ByteString(texts::verdictCheckFailed), ByteString(comment), lightRed};
+  return {ResultCheckFailed, ByteString(texts::verdictCheckFailed), ByteString(comment), false,
+          lightRed};
 }
 
-Verdict settleVerdict(ResultNumber resultNumber, std::string_view comment) {
+// The framework's own comments are code page 866; the body's are in `utf8`'s encoding.
+Verdict settleVerdict(ResultNumber resultNumber, std::string_view comment, bool utf8) {
   switch (resultNumber) {
     case ResultOk:
       if (!outputStream.atEndAfterBlanks()) {
         return {ResultWrongFormat, ByteString(texts::verdictWrongFormat),
-                ByteString(texts::extraOutput), lightCyan};
+                ByteString(texts::extraOutput), false, lightCyan};
       }
-      return {ResultOk, ByteString(texts::verdictOk), ByteString(comment), lightGreen};
+      return {ResultOk, ByteString(texts::verdictOk), ByteString(comment), utf8, lightGreen};
     case ResultWrongAnswer:
-      return {resultNumber, ByteString(texts::verdictWrongAnswer), ByteString(comment), lightRed};
+      return {resultNumber, ByteString(texts::verdictWrongAnswer), ByteString(comment), utf8,
+              lightRed};
     case ResultWrongFormat:
-      return {resultNumber, ByteString(texts::verdictWrongFormat), ByteString(comment), lightRed};
+      return {resultNumber, ByteString(texts::verdictWrongFormat), ByteString(comment), utf8,
+              lightRed};
     case 3:
     case 4:
       return failedCheck(texts::badResultNumber);
-    case ResultCheckFailed:
-      return failedCheck(comment);
+    case ResultCheckFailed: {
+      Verdict failed = failedCheck(comment);
+      failed.utf8 = utf8;
+      return failed;
+    }
     default: {
       ByteString description(texts::verdictPartialPrefix);
       if (resultNumber != ResultPartial) appendDecimal(description, partialGrade(resultNumber));
       description.append(texts::verdictPartialSuffix);
-      return {resultNumber, description, ByteString(comment), yellow};
+      return {resultNumber, description, ByteString(comment), utf8, yellow};
     }
   }
 }

@@ -15,12 +15,14 @@ struct Verdict {
   ResultNumber resultNumber = ResultOk;
   ByteString description;   ///< the verdict's text: "ok", "WA Неверный ответ", ...
   ByteString comment;       ///< the body's comment, or the reason a check failed
+  bool utf8 = false;        ///< whether the comment is UTF-8 (else code page 866)
   std::uint8_t colour = 7;  ///< the text palette index the console shows it in
 };
 
 /// Settles `resultNumber` with `comment`: ResultOk stands only if nothing but blanks
 /// is left in the output (else it becomes a wrong format); 3 and 4 fail the check.
-Verdict settleVerdict(ResultNumber resultNumber, std::string_view comment);
+/// `utf8` tells the comment's encoding: UTF-8 built at run time, or code page 866.
+Verdict settleVerdict(ResultNumber resultNumber, std::string_view comment, bool utf8 = false);
 
 /// A failed check with `comment`.
 Verdict failedCheck(std::string_view comment);

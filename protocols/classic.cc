@@ -9,11 +9,13 @@
 #include "framework/char_stream.h"
 #include "framework/finish_check.h"
 #include "framework/protocol.h"
+#include "framework/reader.h"
 #include "framework/report.h"
 #include "framework/texts.h"
 #include "platform/command_line.h"
 #include "platform/files.h"
 #include "platform/process.h"
+#include "text/utf8.h"
 
 namespace check {
 namespace {
@@ -48,7 +50,13 @@ bool writeResultFile(const Verdict& verdict) {
   return platform::writeNewFile(resultFilePath, text.view());
 }
 
-[[noreturn]] void deliverClassic(const Verdict& verdict) {
+[[noreturn]] void deliverClassic(const Verdict& settled) {
+  // Every text of this protocol is code page 866.
+  Verdict verdict = settled;
+  if (verdict.utf8) {
+    verdict.comment = cp866FromUtf8(verdict.comment);
+    verdict.utf8 = false;
+  }
   if (resultFileName.empty() || verdict.resultNumber == ResultCheckFailed) {
     reportOnConsole(verdict);
     platform::exitProcess(static_cast<std::uint8_t>(verdict.resultNumber));
@@ -92,6 +100,7 @@ void startClassic(void (*takeArguments)(Arguments arguments)) {
   openClassic(inputStream, platform::parameter(1), RoleInput);
   openClassic(outputStream, platform::parameter(2), RoleOutput);
   openClassic(answerStream, platform::parameter(3), RoleAnswer);
+  prepareReaders(RoleOutput, Whitespace::lenient);
 }
 
 }  // namespace

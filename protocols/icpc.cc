@@ -10,7 +10,9 @@
 
 #include "framework/char_stream.h"
 #include "framework/finish_check.h"
+#include "framework/constraints.h"
 #include "framework/protocol.h"
+#include "framework/reader.h"
 #include "framework/report.h"
 #include "framework/texts.h"
 #include "platform/command_line.h"
@@ -78,6 +80,9 @@ std::uint8_t exitCodeOf(ResultNumber resultNumber) {
   if (isPartialGrade(verdict.resultNumber) && partialGrade(verdict.resultNumber) < 0) {
     verdict = failedCheck(ByteString(texts::negativeGrade) + verdict.description);
   }
+  if (verdict.resultNumber != ResultCheckFailed && !writeConstraints()) {
+    verdict = failedCheck(ByteString(texts::constraintsFileError) + constraintsPath());
+  }
   if (feedbackDirectory >= 0 && !writeFeedback(verdict)) {
     verdict = failedCheck(ByteString(texts::feedbackError) + feedbackPath());
     // A judgemessage.txt that cannot hold the failure's line holds nothing.
@@ -114,7 +119,7 @@ void startIcpc(void (*takeArguments)(Arguments arguments)) {
   // a check failed on them leaves its line there too; one that cannot be used is
   // reported in its turn.
   const bool feedbackOpen = openFeedbackDirectory();
-  const Arguments arguments{count - 3, platform::parametersFrom(4)};
+  const Arguments arguments = takeConstraintsFile({count - 3, platform::parametersFrom(4)});
   if (takeArguments != nullptr) {
     takeArguments(arguments);
   } else if (arguments.count > 0) {
@@ -128,6 +133,7 @@ void startIcpc(void (*takeArguments)(Arguments arguments)) {
   if (!outputStream.openDescriptor(standardInput, RoleOutput, texts::standardInputName, false)) {
     finishCheck(ResultCheckFailed, ByteString(texts::fileOpenError) + texts::standardInputName);
   }
+  prepareReaders(RoleOutput, Whitespace::lenient);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "text/cp866.h"
+#include "text/utf8.h"
 
 namespace check {
 namespace {
@@ -66,6 +67,22 @@ Utf8Text& Utf8Text::appendCp866(std::string_view cp866Text, LineBreaks lineBreak
     } else {
       appendUtf8(glyph(static_cast<unsigned char>(byte)));
     }
+  }
+  return *this;
+}
+
+Utf8Text& Utf8Text::appendUtf8Shown(std::string_view utf8, LineBreaks lineBreaks) {
+  while (!utf8.empty()) {
+    char32_t codePoint = 0;
+    const std::size_t length = decodeUtf8(utf8, codePoint);
+    if (codePoint < 0x20 || codePoint == 0x7F) {
+      appendCp866(utf8.substr(0, 1), lineBreaks);
+    } else if (codePoint == invalidCodePoint || (codePoint >= 0x80 && codePoint < 0xA0)) {
+      appendUtf8("?");
+    } else {
+      appendUtf8(utf8.substr(0, length));
+    }
+    utf8.remove_prefix(length);
   }
   return *this;
 }

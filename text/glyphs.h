@@ -32,6 +32,10 @@ class Utf8Text {
   Utf8Text& appendCp866(std::string_view cp866Text, LineBreaks lineBreaks);
   /// Appends bytes that are UTF-8 already (ASCII framing such as a line feed).
   Utf8Text& appendUtf8(std::string_view utf8);
+  /// Appends UTF-8 text that a body built: every control character (C0, DEL and C1)
+  /// shows as a glyph or '?', and every byte that is no valid UTF-8 as '?', so the
+  /// result is valid UTF-8 with no control character but the kept line breaks.
+  Utf8Text& appendUtf8Shown(std::string_view utf8, LineBreaks lineBreaks);
 
   /// The text held.
   std::string_view view() const { return {bytes_.data(), size_}; }

@@ -4,7 +4,7 @@
 
 #include "framework/byte_blocks.h"
 #include "framework/char_stream.h"
-#include "tokens/excerpt.h"
+#include "text/excerpt.h"
 #include "tokens/same_token_runs.h"
 #include "tokens/scan_position.h"
 #include "tokens/stream_steps.h"

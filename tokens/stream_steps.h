@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "framework/char_stream.h"
-#include "tokens/excerpt.h"
+#include "text/excerpt.h"
 #include "tokens/scan_position.h"
 
 namespace check {

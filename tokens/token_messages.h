@@ -1,5 +1,5 @@
 // The token validator's comments: one English line each, within the framework's
-// 255-byte comment, the excerpts written as tokens/excerpt.h describes.
+// 255-byte comment, the excerpts written as text/excerpt.h describes.
 //
 //   token N, output line L: expected "A", found "O"
 //   token N, output line L: expected "A", found the end of the output
@@ -20,7 +20,7 @@
 #pragma once
 
 #include "decimals/decimal.h"
-#include "tokens/excerpt.h"
+#include "text/excerpt.h"
 #include "tokens/scan_position.h"
 #include "decimals/tolerance.h"
 

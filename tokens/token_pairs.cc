@@ -5,7 +5,7 @@
 
 #include "framework/byte_blocks.h"
 #include "framework/char_stream.h"
-#include "tokens/excerpt.h"
+#include "text/excerpt.h"
 #include "decimals/float_token.h"
 #include "tokens/same_token_runs.h"
 #include "tokens/stream_steps.h"

@@ -4,7 +4,7 @@
 
 #include "framework/finish_check.h"
 #include "text/byte_string.h"
-#include "tokens/excerpt.h"
+#include "text/excerpt.h"
 #include "decimals/float_token.h"
 
 namespace check {

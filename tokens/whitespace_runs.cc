@@ -1,7 +1,7 @@
 #include "tokens/whitespace_runs.h"
 
 #include "framework/char_stream.h"
-#include "tokens/excerpt.h"
+#include "text/excerpt.h"
 #include "tokens/stream_steps.h"
 #include "tokens/token_messages.h"
 #include "tokens/token_spans.h"

@@ -1,4 +1,4 @@
-#include "tokens/excerpt.h"
+#include "text/excerpt.h"
 
 namespace check {
 

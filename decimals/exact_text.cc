@@ -1,0 +1,61 @@
+#include "decimals/exact_text.h"
+
+namespace check {
+namespace {
+
+// Zeros written out plainly, at most, before falling back to an exponent.
+constexpr std::int64_t plainZeros = 40;
+
+void put(ExactText& text, char byte) { text.bytes[text.size++] = byte; }
+
+}  // namespace
+
+ExactText exactText(const Decimal& value) {
+  ExactText text;
+  char digits[decimalDigits];
+  const int count = significandDigits(value, digits);
+  if (count == 0) {
+    put(text, '0');
+    return text;
+  }
+  if (value.negative) put(text, '-');
+  const std::int64_t exponent = value.exponent;
+  if (exponent >= 0 && exponent <= plainZeros) {
+    for (int i = 0; i < count; ++i) put(text, digits[i]);
+    for (std::int64_t i = 0; i < exponent; ++i) put(text, '0');
+    return text;
+  }
+  if (exponent < 0 && -exponent < count) {
+    const std::int64_t whole = count + exponent;
+    for (int i = 0; i < count; ++i) {
+      if (i == whole) put(text, '.');
+      put(text, digits[i]);
+    }
+    return text;
+  }
+  if (exponent < 0 && -exponent - count < plainZeros) {
+    put(text, '0');
+    put(text, '.');
+    for (std::int64_t i = 0; i < -exponent - count; ++i) put(text, '0');
+    for (int i = 0; i < count; ++i) put(text, digits[i]);
+    return text;
+  }
+  put(text, digits[0]);
+  if (count > 1) put(text, '.');
+  for (int i = 1; i < count; ++i) put(text, digits[i]);
+  put(text, 'e');
+  const std::int64_t leading = exponent + count - 1;
+  put(text, leading < 0 ? '-' : '+');
+  auto magnitude = leading < 0 ? 0 - static_cast<std::uint64_t>(leading)
+                               : static_cast<std::uint64_t>(leading);
+  char reversed[20];
+  int length = 0;
+  do {
+    reversed[length++] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  while (length > 0) put(text, reversed[--length]);
+  return text;
+}
+
+}  // namespace check

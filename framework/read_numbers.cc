@@ -1,0 +1,258 @@
+// The readers of numbers: integers, reals by the float grammar, reals in fixed form.
+#include <limits>
+
+#include "decimals/decimal_order.h"
+#include "decimals/float_token.h"
+#include "framework/constraints.h"
+#include "framework/reader.h"
+#include "framework/reader_token.h"
+#include "text/excerpt.h"
+
+namespace check {
+namespace {
+
+constexpr std::int64_t smallest = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t largest = std::numeric_limits<std::int64_t>::max();
+// The most digits whose value always fits 64 bits unsigned.
+constexpr int safeDigits = 19;
+
+bool isDigitByte(char byte) { return static_cast<unsigned char>(byte - '0') < 10; }
+
+// An integer token's grammar and value, from its bytes fed in pieces.
+struct IntegerScan {
+  bool negative = false;
+  bool malformed = false;
+  bool leadingZero = false;
+  std::int64_t length = 0;
+  int digits = 0;           // counted up to one past `safeDigits`
+  std::uint64_t value = 0;  // exact while digits <= safeDigits
+
+  void take(std::string_view piece) {
+    for (const char byte : piece) {
+      if (length++ == 0 && byte == '-') {
+        negative = true;
+      } else if (!isDigitByte(byte)) {
+        malformed = true;
+      } else {
+        if (digits == 0 && byte == '0') leadingZero = true;
+        if (digits <= safeDigits) {
+          value = value * 10 + static_cast<std::uint64_t>(byte - '0');
+          ++digits;
+        }
+      }
+    }
+  }
+
+  // Whether the token is an integer by the grammar.
+  bool wellFormed() const {
+    return !malformed && digits > 0 && !(leadingZero && (digits > 1 || negative));
+  }
+
+  // Whether the value fits 64 bits signed; then `result` holds it.
+  bool fits(std::int64_t& result) const {
+    if (digits > safeDigits) return false;
+    const std::uint64_t limit = negative ? std::uint64_t{1} << 63 : (std::uint64_t{1} << 63) - 1;
+    if (value > limit) return false;
+    result = negative ? static_cast<std::int64_t>(0 - value) : static_cast<std::int64_t>(value);
+    return true;
+  }
+};
+
+Message integerRange(std::int64_t min, std::int64_t max) {
+  if (min == smallest && max == largest) return {};
+  return message(" in [", min, ", ", max, "]");
+}
+
+Message realRange(const Decimal* min, const Decimal* max) {
+  if (min == nullptr) return {};
+  return message(" in [", *min, ", ", *max, "]");
+}
+
+// A bound written by the body: a real, or the body's fault.
+Decimal bound(std::string_view text) {
+  Decimal value;
+  if (parseFloat(text, value) != FloatStatus::number) {
+    failCheck("the bound ", quoted(text), " is no real number");
+  }
+  return value;
+}
+
+// A fixed-form real's grammar, from its bytes fed in pieces.
+struct FixedScan {
+  enum class State : std::uint8_t { start, sign, zero, whole, point, fraction, invalid };
+  State state = State::start;
+  int fractionDigits = 0;
+  int maxFraction = 0;
+
+  void take(std::string_view piece) {
+    for (const char byte : piece) step(byte);
+  }
+
+  void step(char byte) {
+    const bool digit = isDigitByte(byte);
+    switch (state) {
+      case State::start:
+      case State::sign:
+        state = byte == '-' && state == State::start ? State::sign
+                : byte == '0'                        ? State::zero
+                : digit                              ? State::whole
+                                                     : State::invalid;
+        return;
+      case State::zero:
+      case State::whole:
+        state = byte == '.' && maxFraction > 0 ? State::point
+                : digit && state == State::whole ? State::whole
+                                                 : State::invalid;
+        return;
+      case State::point:
+      case State::fraction:
+        state = digit && ++fractionDigits <= maxFraction ? State::fraction : State::invalid;
+        return;
+      case State::invalid:
+        return;
+    }
+  }
+
+  bool wellFormed() const { return state == State::zero || state == State::whole || state == State::fraction; }
+};
+
+}  // namespace
+
+std::int64_t Reader::readInt(std::string_view name, std::int64_t min, std::int64_t max) {
+  if (!beforeToken()) tokenFault(Fault::format, Token{}, "an integer", name, integerRange(min, max));
+  // performance-critical; please benchmark (`make bench`, the readers' rows). The
+  // common token lies in the buffer with the byte after it: one pass over its digits.
+  const std::string_view bytes = stream_->bufferedBytes();
+  const char* const first = bytes.data();
+  const char* const last = first + bytes.size();
+  const char* digit = first + (*first == '-' ? 1 : 0);
+  const char* const digits = digit;
+  std::uint64_t magnitude = 0;
+  while (digit < last && isDigitByte(*digit) && digit - digits < safeDigits) {
+    magnitude = magnitude * 10 + static_cast<std::uint64_t>(*digit - '0');
+    ++digit;
+  }
+  std::int64_t value = 0;
+  if (digit < last && isWhitespace(*digit) && digit > digits &&
+      (*digits != '0' || (digit - digits == 1 && digits == first)) &&
+      magnitude <= (std::uint64_t{1} << 63) - (digits == first ? 1 : 0)) {
+    const auto length = static_cast<std::size_t>(digit - first);
+    value = digits == first ? static_cast<std::int64_t>(magnitude)
+                            : static_cast<std::int64_t>(0 - magnitude);
+    stream_->skipBuffered(length);
+    position_.column += static_cast<std::int64_t>(length);
+    ++position_.token;
+    if (value < min || value > max) {
+      Token token;
+      token.bytes = {first, length};
+      token.length = static_cast<std::int64_t>(length);
+      tokenFault(Fault::value, token, "an integer", name, integerRange(min, max));
+    }
+  } else {
+    IntegerScan scan;
+    Token token;
+    std::size_t pieces = 0;
+    token.length = takeToken([&](std::string_view piece) {
+      if (++pieces == 1) token.bytes = piece;
+      token.excerpt.take(piece);
+      scan.take(piece);
+    });
+    if (token.bytes.size() != static_cast<std::size_t>(token.length)) token.bytes = {};
+    if (!scan.wellFormed()) {
+      tokenFault(Fault::format, token, "an integer", name, integerRange(min, max));
+    }
+    if (!scan.fits(value) || value < min || value > max) {
+      tokenFault(Fault::value, token, "an integer", name, integerRange(min, max));
+    }
+  }
+  if (constraintsWanted() && !name.empty()) recordIntegerConstraint(name, value, min, max);
+  return value;
+}
+
+std::int64_t Reader::readInt(std::string_view name) { return readInt(name, smallest, largest); }
+
+Decimal Reader::readReal(std::string_view name) { return finishReal(name, nullptr, nullptr); }
+
+Decimal Reader::readReal(std::string_view name, const Decimal& min, const Decimal& max) {
+  return finishReal(name, &min, &max);
+}
+
+Decimal Reader::readReal(std::string_view name, std::string_view min, std::string_view max) {
+  const Decimal low = bound(min);
+  const Decimal high = bound(max);
+  return finishReal(name, &low, &high);
+}
+
+Decimal Reader::finishReal(std::string_view name, const Decimal* min, const Decimal* max) {
+  const Message range = realRange(min, max);
+  if (!beforeToken()) tokenFault(Fault::format, Token{}, "a real", name, range);
+  Decimal value;
+  FloatStatus status = FloatStatus::notFloat;
+  const std::string_view bytes = stream_->bufferedBytes();
+  std::size_t length = 0;
+  while (length < bytes.size() && !endsToken(bytes[length])) ++length;
+  Token token;
+  if (length < bytes.size()) {
+    // The whole token and the byte after it are in the buffer: one call.
+    token.bytes = bytes.substr(0, length);
+    token.length = static_cast<std::int64_t>(length);
+    status = parseFloat(token.bytes, value);
+    stream_->skipBuffered(length);
+    position_.column += token.length;
+    ++position_.token;
+  } else {
+    FloatToken reader;
+    std::size_t pieces = 0;
+    token.length = takeToken([&](std::string_view piece) {
+      if (++pieces == 1) token.bytes = piece;
+      token.excerpt.take(piece);
+      if (!reader.ruledOut()) reader.feed(piece);
+    });
+    if (pieces != 1) token.bytes = {};
+    status = reader.finish(value);
+  }
+  if (status != FloatStatus::number) tokenFault(Fault::format, token, "a real", name, range);
+  if (min != nullptr && (value < *min || value > *max)) {
+    tokenFault(Fault::value, token, "a real", name, range);
+  }
+  if (constraintsWanted() && !name.empty() && min != nullptr) {
+    recordRealConstraint(name, value, *min, *max);
+  }
+  return value;
+}
+
+Decimal Reader::readFixed(std::string_view name, std::string_view min, std::string_view max,
+                          int maxFraction) {
+  const Decimal low = bound(min);
+  const Decimal high = bound(max);
+  Message range = realRange(&low, &high);
+  range.addAll(" with at most ", maxFraction, " digits after the point");
+  if (!beforeToken()) tokenFault(Fault::format, Token{}, "a fixed-point real", name, range);
+  FixedScan scan;
+  scan.maxFraction = maxFraction;
+  FloatToken reader;
+  Token token;
+  std::size_t pieces = 0;
+  token.length = takeToken([&](std::string_view piece) {
+    if (++pieces == 1) token.bytes = piece;
+    token.excerpt.take(piece);
+    scan.take(piece);
+    if (!reader.ruledOut()) reader.feed(piece);
+  });
+  if (pieces != 1) token.bytes = {};
+  Decimal value;
+  const bool number = reader.finish(value) == FloatStatus::number;
+  // A negative zero ("-0", "-0.00") is no fixed form of zero.
+  const bool negativeZero = number && value.isZero() && token.excerpt.size > 0 &&
+                            token.excerpt.bytes[0] == '-';
+  if (!scan.wellFormed() || !number || negativeZero) {
+    tokenFault(Fault::format, token, "a fixed-point real", name, range);
+  }
+  if (value < low || value > high) {
+    tokenFault(Fault::value, token, "a fixed-point real", name, range);
+  }
+  if (constraintsWanted() && !name.empty()) recordRealConstraint(name, value, low, high);
+  return value;
+}
+
+}  // namespace check

@@ -1,0 +1,317 @@
+#include "framework/reader.h"
+
+#include "framework/constraints.h"
+#include "framework/finish_check.h"
+#include "framework/reader_token.h"
+#include "text/excerpt.h"
+
+namespace check {
+
+Reader input(inputStream);
+Reader output(outputStream);
+Reader answer(answerStream);
+
+namespace {
+
+bool isSpace(char byte) { return isWhitespace(byte); }
+
+// How many bytes of the next ones a whitespace fault shows.
+constexpr std::size_t shownAfterFault = 8;
+
+char lowerCase(char byte) { return byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte + 32) : byte; }
+
+}  // namespace
+
+CharSet tokenBytes() {
+  CharSet set;
+  for (std::size_t byte = 0; byte < set.members.size(); ++byte) {
+    set.members[byte] = !whitespaceChars.members[byte];
+  }
+  return set;
+}
+
+void Reader::prepare(Whitespace mode, bool judged) {
+  position_ = {};
+  lastToken_ = {};
+  whitespace_ = mode;
+  judged_ = judged;
+  used_ = false;
+  kept_.clear();
+}
+
+std::string_view Reader::streamWord() const {
+  switch (stream_->role) {
+    case RoleInput:
+      return "input";
+    case RoleOutput:
+      return "output";
+    case RoleAnswer:
+      return "answer";
+  }
+  return "stream";
+}
+
+Message Reader::place() const {
+  return message(streamWord(), " line ", position_.line, ", column ", position_.column, ": ");
+}
+
+Message Reader::tokenPlace(const Start& start) const {
+  return message(streamWord(), " line ", start.line, ", column ", start.column, ", token ",
+                 start.number, ": ");
+}
+
+void Reader::fail(Fault fault, const Message& text) const {
+  if (judged_) finishCheck(fault == Fault::format ? ResultWrongFormat : ResultWrongAnswer, text);
+  Message withName = text;
+  withName.addAll(" (", stream_->name.view(), ")");
+  finishCheck(ResultCheckFailed, withName);
+}
+
+// Whitespace is passed a buffer at a time; a refill happens, as with readChar, only
+// when the buffer's last byte is passed.
+void Reader::passWhitespace() {
+  CharStream& stream = *stream_;
+  while (!stream.atEnd() && isSpace(stream.lookahead)) {
+    const std::string_view bytes = stream.bufferedBytes();
+    std::size_t count = 0;
+    for (; count < bytes.size() && isSpace(bytes[count]); ++count) {
+      if (bytes[count] == '\n') {
+        ++position_.line;
+        position_.column = 1;
+      } else {
+        ++position_.column;
+      }
+    }
+    if (count < bytes.size()) {
+      stream.skipBuffered(count);
+      return;
+    }
+    stream.skipBuffered(count - 1);
+    stream.readChar();
+  }
+}
+
+bool Reader::beforeToken() {
+  used_ = true;
+  if (whitespace_ == Whitespace::lenient) passWhitespace();
+  lastToken_ = {position_.line, position_.column, position_.token + 1};
+  return !stream_->atEnd() && !isSpace(stream_->lookahead);
+}
+
+Reader::Token Reader::nextToken(std::string_view what, std::size_t keep) {
+  if (!beforeToken()) tokenFault(Fault::format, Token{}, what, {}, {});
+  Token token;
+  kept_.clear();
+  const char* first = stream_->bufferedBytes().data();
+  bool onePiece = true;
+  std::size_t pieces = 0;
+  token.length = takeToken([&](std::string_view piece) {
+    if (++pieces > 1) onePiece = false;
+    token.excerpt.take(piece);
+    if (kept_.size() < keep) kept_.append(piece.substr(0, keep - kept_.size()));
+  });
+  token.bytes = onePiece ? std::string_view(first, static_cast<std::size_t>(token.length))
+                         : std::string_view(kept_);
+  return token;
+}
+
+void Reader::tokenFault(Fault fault, const Token& token, std::string_view what,
+                        std::string_view name, const Message& range) {
+  Message text = tokenPlace(lastToken_);
+  text.addAll("expected ", what);
+  if (!name.empty()) text.addAll(" ", name);
+  text.add(range.view());
+  if (token.length == 0) {
+    if (stream_->atEnd()) {
+      text.addAll(", found the end of the ", streamWord());
+    } else {
+      text.addAll(", found ",
+                  quoted(stream_->bufferedBytes().substr(0, shownAfterFault)));
+    }
+  } else if (token.bytes.size() == static_cast<std::size_t>(token.length)) {
+    text.addAll(", found ", quoted(token.bytes));
+  } else {
+    ByteString shown;
+    appendExcerpt(shown, token.excerpt);
+    text.addAll(", found ", shown.view());
+  }
+  fail(fault, text);
+}
+
+void Reader::whitespaceFault(std::string_view expected) {
+  Message text = place();
+  text.addAll("expected ", expected);
+  if (stream_->atEnd()) {
+    text.addAll(", found the end of the ", streamWord());
+  } else {
+    text.addAll(", found ", quoted(stream_->bufferedBytes().substr(0, shownAfterFault)));
+  }
+  fail(Fault::format, text);
+}
+
+void Reader::space() {
+  used_ = true;
+  if (whitespace_ == Whitespace::lenient) return passWhitespace();
+  if (stream_->atEnd() || stream_->lookahead != ' ') whitespaceFault("a space");
+  stream_->readChar();
+  ++position_.column;
+}
+
+void Reader::newline() {
+  used_ = true;
+  if (whitespace_ == Whitespace::lenient) return passWhitespace();
+  if (stream_->atEnd() || stream_->lookahead != '\n') whitespaceFault("a line feed");
+  stream_->readChar();
+  ++position_.line;
+  position_.column = 1;
+}
+
+void Reader::end() {
+  used_ = true;
+  if (whitespace_ == Whitespace::lenient) passWhitespace();
+  if (stream_->atEnd()) return;
+  // Lenient, a token is what is left; strict, whatever byte is next.
+  ByteString what("the end of the ");
+  what.append(streamWord());
+  if (whitespace_ == Whitespace::strict && isSpace(stream_->lookahead)) whitespaceFault(what);
+  lastToken_ = {position_.line, position_.column, position_.token + 1};
+  Token token;
+  const char* first = stream_->bufferedBytes().data();
+  std::size_t pieces = 0;
+  token.length = takeToken([&](std::string_view piece) {
+    ++pieces;
+    token.excerpt.take(piece);
+  });
+  if (pieces == 1) token.bytes = std::string_view(first, static_cast<std::size_t>(token.length));
+  tokenFault(Fault::format, token, what, {}, {});
+}
+
+bool Reader::atEnd() {
+  used_ = true;
+  if (whitespace_ == Whitespace::lenient) passWhitespace();
+  return stream_->atEnd();
+}
+
+bool Reader::atNewline() {
+  used_ = true;
+  CharStream& stream = *stream_;
+  if (whitespace_ == Whitespace::lenient) {
+    while (!stream.atEnd() && isSpace(stream.lookahead) && stream.lookahead != '\n') {
+      stream.readChar();
+      ++position_.column;
+    }
+    return stream.atEnd() || stream.lookahead == '\n';
+  }
+  return !stream.atEnd() && stream.lookahead == '\n';
+}
+
+std::string_view Reader::readWord(std::string_view name, std::size_t minLength,
+                                  std::size_t maxLength, const CharSet& allowed) {
+  const Message range = message(" of ", minLength, " to ", maxLength, " bytes");
+  const Token token = nextToken("a word", maxLength);
+  const auto length = static_cast<std::size_t>(token.length);
+  if (length < minLength || length > maxLength) {
+    Message text = range;
+    text.addAll(", ", length, " bytes");
+    // The token itself is shown by its excerpt when it is cut.
+    tokenFault(Fault::value, token, "a word", name, text);
+  }
+  for (const char byte : token.bytes) {
+    if (!allowed.contains(byte)) {
+      tokenFault(Fault::format, token, "a word", name,
+                 message(" of allowed bytes, not ", quoted(std::string_view(&byte, 1))));
+    }
+  }
+  return token.bytes;
+}
+
+void Reader::expectToken(std::string_view literal, bool anyCase) {
+  ByteString what;
+  appendQuoted(what, literal);
+  const Token token = nextToken(what, literal.size() + 1);
+  bool same = token.bytes.size() == literal.size() &&
+              static_cast<std::size_t>(token.length) == literal.size();
+  for (std::size_t i = 0; same && i < literal.size(); ++i) {
+    same = anyCase ? lowerCase(token.bytes[i]) == lowerCase(literal[i]) : token.bytes[i] == literal[i];
+  }
+  if (!same) tokenFault(Fault::value, token, what, {}, {});
+}
+
+void Reader::expect(std::string_view literal) { expectToken(literal, false); }
+
+void Reader::expectAnyCase(std::string_view literal) { expectToken(literal, true); }
+
+std::string_view Reader::readLine(std::string_view name, std::size_t minLength,
+                                  std::size_t maxLength) {
+  used_ = true;
+  CharStream& stream = *stream_;
+  const bool strict = whitespace_ == Whitespace::strict;
+  lastToken_ = {position_.line, position_.column, position_.token};
+  kept_.clear();
+  Token line;
+  bool onePiece = true;
+  const char* first = stream.bufferedBytes().data();
+  std::size_t pieces = 0;
+  bool carriageReturn = false;
+  while (!stream.atEnd()) {
+    const std::string_view bytes = stream.bufferedBytes();
+    std::size_t count = 0;
+    while (count < bytes.size() && bytes[count] != '\n' &&
+           !(stream.endsAtByte26 && bytes[count] == endOfFileChar)) {
+      ++count;
+    }
+    const std::string_view piece = bytes.substr(0, count);
+    if (++pieces > 1) onePiece = false;
+    line.excerpt.take(piece);
+    if (kept_.size() <= maxLength) kept_.append(piece.substr(0, maxLength + 1 - kept_.size()));
+    carriageReturn = carriageReturn || piece.find('\r') != std::string_view::npos;
+    line.length += static_cast<std::int64_t>(count);
+    if (count < bytes.size()) {
+      stream.skipBuffered(count);
+      break;
+    }
+    if (count == 0) break;
+    stream.skipBuffered(count - 1);
+    stream.readChar();
+  }
+  line.bytes = onePiece ? std::string_view(first, static_cast<std::size_t>(line.length))
+                        : std::string_view(kept_);
+  position_.column += line.length;
+  if (strict && carriageReturn) {
+    tokenFault(Fault::format, line, "a line", name, message(" with no carriage return"));
+  }
+  if (!strict && !line.bytes.empty() && line.bytes.back() == '\r' &&
+      line.bytes.size() == static_cast<std::size_t>(line.length)) {
+    line.bytes.remove_suffix(1);
+    --line.length;
+  }
+  const auto length = static_cast<std::size_t>(line.length);
+  if (length < minLength || length > maxLength) {
+    tokenFault(Fault::value, line, "a line", name,
+               message(" of ", minLength, " to ", maxLength, " bytes, ", length, " bytes"));
+  }
+  if (stream.atEnd()) {
+    if (strict) whitespaceFault("a line feed");
+  } else {
+    stream.readChar();
+    ++position_.line;
+    position_.column = 1;
+  }
+  return line.bytes;
+}
+
+void prepareReaders(StreamRole judged, Whitespace mode) {
+  input.prepare(judged == RoleInput ? mode : Whitespace::lenient, judged == RoleInput);
+  output.prepare(judged == RoleOutput ? mode : Whitespace::lenient, judged == RoleOutput);
+  answer.prepare(judged == RoleAnswer ? mode : Whitespace::lenient, judged == RoleAnswer);
+}
+
+void endReaders() {
+  for (Reader* reader : {&input, &output, &answer}) {
+    if (reader->judged() && (reader->used() || reader->whitespace() == Whitespace::strict)) {
+      reader->end();
+    }
+  }
+}
+
+}  // namespace check

@@ -1,0 +1,224 @@
+// Reader: what a body reads from a stream, token by token, each value checked as it
+// is read and every fault reported with where it stands.
+//
+//   const std::int64_t n = check::input.readInt("n", 2, 100000);
+//   for (std::int64_t i = 1; i <= n; ++i) {
+//     const std::int64_t p = check::output.readInt("p[i]", 1, n);
+//     ...
+//   }
+//
+// Tokens are the runs of bytes between whitespace: space, form feed, line feed,
+// carriage return, tab and vertical tab (under the classic protocol a byte 26 also
+// ends the stream). Whitespace is read one of two ways:
+// - lenient (the default for the output and the answer): every read first passes any
+//   whitespace; space() and newline() pass any whitespace too, and end() allows it
+//   before the end;
+// - strict (the default for the file an input or answer validator checks): nothing is
+//   passed unasked, space() must find one space and newline() one line feed, and end()
+//   the end of the stream, so carriage returns, doubled spaces, whitespace at a
+//   line's end and a missing final line feed are all faults.
+//
+// Faults. A malformed token (no integer where one is expected, a missing or extra
+// token, a break of strict whitespace) is a fault of format; a value outside its
+// range, a different literal, and a body's own wrongValue(), of value. In the file
+// under judgement (the contestant's output; the file an input or answer validator
+// checks) a fault of format is a wrong output format and one of value a wrong answer;
+// in the jury's files every fault fails the check, naming the file. Every message
+// names the stream and the place, its line, column (in bytes, from 1) and token
+// number (from 1), and quotes what was found, escaped and bounded:
+//   output line 3, column 5, token 12: expected an integer p[i] in [1, 100000], found "abc"
+//
+// Memory is constant whatever the files hold: numbers stream through, and a word or
+// line is kept only up to the length the body allows (one longer is a fault). The
+// views that readWord and readLine return stay valid until the stream's next read.
+//
+// Positions count what the readers read: a body that also reads a stream with the
+// stream's own calls (readChar, skipChars) moves on without them counting.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "decimals/decimal.h"
+#include "framework/char_stream.h"
+#include "framework/message.h"
+
+namespace check {
+
+/// How a reader treats whitespace.
+enum class Whitespace : std::uint8_t {
+  lenient,  ///< any run of whitespace separates tokens; any may follow the last
+  strict,   ///< exactly what space(), newline() and end() ask for, nothing else
+};
+
+/// Whose fault a problem is: the file's form, or a value in it.
+enum class Fault : std::uint8_t {
+  format,  ///< a malformed or missing token, a whitespace fault: a wrong format
+  value,   ///< a well-formed value that is wrong: a wrong answer
+};
+
+/// Where a reader stands: line and column of the next byte, and how many tokens it
+/// has read.
+struct Position {
+  std::int64_t line = 1;    ///< from 1, counting line feeds
+  std::int64_t column = 1;  ///< from 1, in bytes
+  std::int64_t token = 0;   ///< tokens read so far
+};
+
+/// Whitespace: space, form feed, line feed, carriage return, tab, vertical tab.
+inline constexpr CharSet whitespaceChars = makeCharSet(" \f\n\r\t\v");
+
+/// Whether `byte` is whitespace.
+constexpr bool isWhitespace(char byte) { return whitespaceChars.contains(byte); }
+
+/// The bytes that may form a token: every byte but whitespace.
+CharSet tokenBytes();
+/// The bytes from `first` to `last`, both included.
+constexpr CharSet charRange(char first, char last) {
+  CharSet set;
+  for (int byte = static_cast<unsigned char>(first); byte <= static_cast<unsigned char>(last);
+       ++byte) {
+    set.members[static_cast<std::size_t>(byte)] = true;
+  }
+  return set;
+}
+/// The bytes of either set.
+constexpr CharSet operator|(const CharSet& x, const CharSet& y) {
+  CharSet set;
+  for (std::size_t byte = 0; byte < set.members.size(); ++byte) {
+    set.members[byte] = x.members[byte] || y.members[byte];
+  }
+  return set;
+}
+
+class Reader {
+ public:
+  /// A reader of `stream`, lenient and judged as the stream's role says until the
+  /// protocol prepares it.
+  constexpr explicit Reader(CharStream& stream) : stream_(&stream) {}
+  Reader(const Reader&) = delete;
+  Reader& operator=(const Reader&) = delete;
+
+  /// Sets how whitespace is read from now on.
+  void setWhitespace(Whitespace mode) { whitespace_ = mode; }
+  /// How whitespace is read.
+  Whitespace whitespace() const { return whitespace_; }
+
+  // Whitespace and the end.
+  /// Strict: one space. Lenient: any whitespace.
+  void space();
+  /// Strict: one line feed. Lenient: any whitespace.
+  void newline();
+  /// Strict: the end of the stream. Lenient: any whitespace, then the end.
+  void end();
+  /// Whether the stream is at its end (lenient: after passing whitespace).
+  bool atEnd();
+  /// Strict: whether a line feed is next. Lenient: whether a line feed comes before
+  /// the next token (or the end).
+  bool atNewline();
+
+  // Numbers.
+  /// An integer in [min, max]: an optional '-', then digits, no leading zero, no
+  /// "-0", no '+'. One that does not fit 64 bits is out of range, never wrapped.
+  std::int64_t readInt(std::string_view name, std::int64_t min, std::int64_t max);
+  /// An integer, any 64-bit value.
+  std::int64_t readInt(std::string_view name);
+  /// A real by the float grammar (`-0`, `.5`, `5.`, `1e-4000`), exactly as written
+  /// (decimals/float_token.h).
+  Decimal readReal(std::string_view name);
+  /// A real in [min, max], compared exactly.
+  Decimal readReal(std::string_view name, const Decimal& min, const Decimal& max);
+  /// The same, the bounds written as reals ("-1e9", "0.5"); a bound that is no real
+  /// fails the check.
+  Decimal readReal(std::string_view name, std::string_view min, std::string_view max);
+  /// A real in fixed form, in [min, max]: an optional '-', digits with no leading zero
+  /// ("0" alone before the point), then, if `maxFraction` > 0, optionally a point and 1
+  /// to `maxFraction` digits; no exponent, no '+', no negative zero.
+  Decimal readFixed(std::string_view name, std::string_view min, std::string_view max,
+                    int maxFraction);
+
+  // Words, literals and lines.
+  /// A token of `minLength` to `maxLength` bytes, each in `allowed`.
+  std::string_view readWord(std::string_view name, std::size_t minLength, std::size_t maxLength,
+                            const CharSet& allowed = tokenBytes());
+  /// A token equal to `literal`, byte for byte.
+  void expect(std::string_view literal);
+  /// A token equal to `literal` with ASCII letters in either case.
+  void expectAnyCase(std::string_view literal);
+  /// The rest of the line, of `minLength` to `maxLength` bytes, and its line feed.
+  /// Strict: the line must end with a line feed and hold no carriage return. Lenient:
+  /// the stream's end also ends a line, and a carriage return before the line feed
+  /// is dropped.
+  std::string_view readLine(std::string_view name, std::size_t minLength, std::size_t maxLength);
+
+  // Where, and whose fault.
+  /// Where the reader stands.
+  Position position() const { return position_; }
+  /// Ends the check: the last token read is wrong for the reason in `parts` (a wrong
+  /// answer in the file under judgement, a failed check in the jury's).
+  template <typename... Parts>
+  [[noreturn]] void wrongValue(const Parts&... parts) {
+    Message text = tokenPlace(lastToken_);
+    text.addAll(parts...);
+    fail(Fault::value, text);
+  }
+  /// Ends the check with `message` as this stream's fault of kind `fault`.
+  [[noreturn]] void fail(Fault fault, const Message& message) const;
+
+  /// Makes the reader new for a check: at the stream's start, `mode`, and judged
+  /// (its faults the verdict) or the jury's (its faults a failed check).
+  void prepare(Whitespace mode, bool judged);
+  /// Whether a reading call has been made since prepare().
+  bool used() const { return used_; }
+  /// Whether this stream's faults are the verdict (else they fail the check).
+  bool judged() const { return judged_; }
+
+ private:
+  struct Token;
+  struct Start {
+    std::int64_t line = 1;
+    std::int64_t column = 1;
+    std::int64_t number = 0;
+  };
+
+  void passWhitespace();
+  bool beforeToken();
+  template <typename Take>
+  std::int64_t takeToken(Take take);
+  Token nextToken(std::string_view what, std::size_t keep);
+  [[noreturn]] void tokenFault(Fault fault, const Token& token, std::string_view what,
+                               std::string_view name, const Message& range);
+  [[noreturn]] void whitespaceFault(std::string_view expected);
+  Message tokenPlace(const Start& start) const;
+  Message place() const;
+  std::string_view streamWord() const;
+  void expectToken(std::string_view literal, bool anyCase);
+  Decimal finishReal(std::string_view name, const Decimal* min, const Decimal* max);
+  bool endsToken(char byte) const { return isWhitespace(byte) || (stream_->endsAtByte26 && byte == endOfFileChar); }
+
+  CharStream* stream_;
+  Position position_;
+  Start lastToken_;
+  Whitespace whitespace_ = Whitespace::lenient;
+  bool judged_ = false;
+  bool used_ = false;
+  std::string kept_;  // a word or line that crossed a refill, never past its limit
+};
+
+/// Readers of the test's input, the contestant's output and the jury's answer.
+extern Reader input;
+extern Reader output;
+extern Reader answer;
+
+/// Prepares the three readers for a check in which `judged` is the file under
+/// judgement, read with `mode`; the other two are the jury's, lenient.
+void prepareReaders(StreamRole judged, Whitespace mode);
+
+/// Applies the end rule to the file under judgement when a check accepts: when its
+/// reader was used or is strict, end() must hold. An output never read through its
+/// reader keeps the framework's own rule (only blanks may follow).
+void endReaders();
+
+}  // namespace check

@@ -1,0 +1,133 @@
+// The input and answer validators' protocol:
+//   <program> [<arguments>...] < <input>                  (an input validator)
+//   <program> <input> [<arguments>...] < <answer>         (an answer validator)
+//
+// Exit code 42: the file is valid. 43: it is not, with one line on standard error
+// saying where and why ("invalid: input line 1, column 1, token 1: ..."). 5: the check
+// failed ("judge error: ..."), a bad argument or an unreadable file, say. Nothing else
+// is written but the constraints file, when asked for. Files are plain bytes: byte 26
+// is data. The file under judgement is read strictly, unless the body says otherwise.
+#include <cstdint>
+
+#include "framework/char_stream.h"
+#include "framework/constraints.h"
+#include "framework/finish_check.h"
+#include "framework/protocol.h"
+#include "framework/reader.h"
+#include "framework/texts.h"
+#include "platform/command_line.h"
+#include "platform/console.h"
+#include "platform/files.h"
+#include "platform/process.h"
+#include "text/glyphs.h"
+
+namespace check {
+namespace {
+
+constexpr int standardInputDescriptor = 0;
+
+constexpr std::uint8_t exitValid = 42;
+constexpr std::uint8_t exitInvalid = 43;
+
+[[noreturn]] void deliverValidation(const Verdict& settled) {
+  Verdict verdict = settled;
+  if (isPartialGrade(verdict.resultNumber)) {
+    verdict = failedCheck(ByteString(texts::noGradeFromValidator) + verdict.description);
+  }
+  if (verdict.resultNumber != ResultCheckFailed && !writeConstraints()) {
+    verdict = failedCheck(ByteString(texts::constraintsFileError) + constraintsPath());
+  }
+  std::uint8_t exitCode = ResultCheckFailed;
+  std::string_view description = texts::verdictJudgeError;
+  if (verdict.resultNumber == ResultOk) {
+    exitCode = exitValid;
+    description = texts::verdictValid;
+  } else if (verdict.resultNumber != ResultCheckFailed) {
+    exitCode = exitInvalid;
+    description = texts::verdictInvalid;
+  }
+  // A valid file needs no word; every other verdict is one line.
+  if (exitCode != exitValid || !verdict.comment.empty()) {
+    Utf8Text line;
+    line.appendCp866(description, LineBreaks::Shown);
+    if (!verdict.comment.empty()) {
+      line.appendUtf8(": ");
+      if (verdict.utf8) {
+        line.appendUtf8Shown(verdict.comment, LineBreaks::Shown);
+      } else {
+        line.appendCp866(verdict.comment, LineBreaks::Shown);
+      }
+    }
+    line.appendUtf8("\n");
+    platform::writeConsole(line.view());
+    platform::flushConsole();
+  }
+  platform::exitProcess(exitCode);
+}
+
+// The body's arguments, once the framework's own are taken out.
+void takeBodyArguments(void (*takeArguments)(Arguments arguments), Arguments given) {
+  const Arguments arguments = takeConstraintsFile(given);
+  if (takeArguments != nullptr) {
+    takeArguments(arguments);
+  } else if (arguments.count > 0) {
+    finishCheck(ResultCheckFailed, ByteString(texts::unexpectedArgument) + arguments.values[0]);
+  }
+}
+
+// The file under judgement, on standard input.
+void openJudged(CharStream& stream, StreamRole role) {
+  if (!stream.openDescriptor(standardInputDescriptor, role, texts::standardInputName, false)) {
+    finishCheck(ResultCheckFailed, ByteString(texts::fileOpenError) + texts::standardInputName);
+  }
+}
+
+void startInputValidator(void (*takeArguments)(Arguments arguments)) {
+  setDelivery(deliverValidation);
+  outputStream.openEmpty(RoleOutput, "");
+  answerStream.openEmpty(RoleAnswer, "");
+  takeBodyArguments(takeArguments, {platform::parameterCount(), platform::parametersFrom(1)});
+  openJudged(inputStream, RoleInput);
+  prepareReaders(RoleInput, Whitespace::strict);
+}
+
+void startAnswerValidator(void (*takeArguments)(Arguments arguments)) {
+  setDelivery(deliverValidation);
+  outputStream.openEmpty(RoleOutput, "");
+  const int count = platform::parameterCount();
+  if (count < 1) {
+    finishCheck(ResultCheckFailed, ByteString(texts::usageValidator) + programName() +
+                                       texts::usageParametersAnswerValidator);
+  }
+  takeBodyArguments(takeArguments, {count - 1, platform::parametersFrom(2)});
+  const char* inputPath = platform::parameter(1);
+  const platform::OpenFailure failure = inputStream.open(inputPath, RoleInput, false);
+  if (failure != platform::OpenFailure::None) {
+    finishCheck(ResultCheckFailed, ByteString(failure == platform::OpenFailure::Missing
+                                                  ? std::string_view(texts::missingFile)
+                                                  : texts::fileOpenError) +
+                                       inputPath);
+  }
+  openJudged(answerStream, RoleAnswer);
+  prepareReaders(RoleAnswer, Whitespace::strict);
+}
+
+}  // namespace
+
+void runInputValidator(int argc, char** argv, CheckingBody body) {
+  runProtocol(startInputValidator, argc, argv, {nullptr, body});
+}
+
+void runInputValidator(int argc, char** argv, BodyWithArguments body) {
+  runProtocol(startInputValidator, argc, argv, body);
+}
+
+void runAnswerValidator(int argc, char** argv, CheckingBody body) {
+  runProtocol(startAnswerValidator, argc, argv, {nullptr, body});
+}
+
+void runAnswerValidator(int argc, char** argv, BodyWithArguments body) {
+  runProtocol(startAnswerValidator, argc, argv, body);
+}
+
+}  // namespace check
