@@ -68,14 +68,6 @@ Message realRange(const Decimal* min, const Decimal* max) {
   return message(" in [", *min, ", ", *max, "]");
 }
 
-// A bound written by the body: a real, or the body's fault.
-Decimal bound(std::string_view text) {
-  Decimal value;
-  if (parseFloat(text, value) != FloatStatus::number) {
-    failCheck("the bound ", quoted(text), " is no real number");
-  }
-  return value;
-}
 
 // A fixed-form real's grammar, from its bytes fed in pieces.
 struct FixedScan {
@@ -117,6 +109,14 @@ struct FixedScan {
 };
 
 }  // namespace
+
+Decimal decimal(std::string_view text) {
+  Decimal value;
+  if (parseFloat(text, value) != FloatStatus::number) {
+    failCheck("the checker's number ", quoted(text), " is no real number");
+  }
+  return value;
+}
 
 std::int64_t Reader::readInt(std::string_view name, std::int64_t min, std::int64_t max) {
   if (!beforeToken()) tokenFault(Fault::format, Token{}, "an integer", name, integerRange(min, max));
@@ -178,8 +178,8 @@ Decimal Reader::readReal(std::string_view name, const Decimal& min, const Decima
 }
 
 Decimal Reader::readReal(std::string_view name, std::string_view min, std::string_view max) {
-  const Decimal low = bound(min);
-  const Decimal high = bound(max);
+  const Decimal low = decimal(min);
+  const Decimal high = decimal(max);
   return finishReal(name, &low, &high);
 }
 
@@ -223,8 +223,8 @@ Decimal Reader::finishReal(std::string_view name, const Decimal* min, const Deci
 
 Decimal Reader::readFixed(std::string_view name, std::string_view min, std::string_view max,
                           int maxFraction) {
-  const Decimal low = bound(min);
-  const Decimal high = bound(max);
+  const Decimal low = decimal(min);
+  const Decimal high = decimal(max);
   Message range = realRange(&low, &high);
   range.addAll(" with at most ", maxFraction, " digits after the point");
   if (!beforeToken()) tokenFault(Fault::format, Token{}, "a fixed-point real", name, range);

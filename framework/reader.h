@@ -207,6 +207,10 @@ class Reader {
   std::string kept_;  // a word or line that crossed a refill, never past its limit
 };
 
+/// A real that the body writes as text (a bound, a tolerance: "1e-6"), exactly; one
+/// that is no real by the float grammar fails the check.
+Decimal decimal(std::string_view text);
+
 /// Readers of the test's input, the contestant's output and the jury's answer.
 extern Reader input;
 extern Reader output;
