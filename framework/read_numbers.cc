@@ -157,7 +157,7 @@ std::int64_t Reader::readInt(std::string_view name, std::int64_t min, std::int64
       token.excerpt.take(piece);
       scan.take(piece);
     });
-    if (token.bytes.size() != static_cast<std::size_t>(token.length)) token.bytes = {};
+    if (pieces != 1) token.bytes = {};
     if (!scan.wellFormed()) {
       tokenFault(Fault::format, token, "an integer", name, integerRange(min, max));
     }

@@ -15,8 +15,6 @@ namespace {
 
 bool isSpace(char byte) { return isWhitespace(byte); }
 
-// How many bytes of the next ones a whitespace fault shows.
-constexpr std::size_t shownAfterFault = 8;
 
 char lowerCase(char byte) { return byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte + 32) : byte; }
 
@@ -125,8 +123,7 @@ void Reader::tokenFault(Fault fault, const Token& token, std::string_view what,
     if (stream_->atEnd()) {
       text.addAll(", found the end of the ", streamWord());
     } else {
-      text.addAll(", found ",
-                  quoted(stream_->bufferedBytes().substr(0, shownAfterFault)));
+      text.addAll(", found ", quoted(std::string_view(&stream_->lookahead, 1)));
     }
   } else if (token.bytes.size() == static_cast<std::size_t>(token.length)) {
     text.addAll(", found ", quoted(token.bytes));
@@ -144,7 +141,7 @@ void Reader::whitespaceFault(std::string_view expected) {
   if (stream_->atEnd()) {
     text.addAll(", found the end of the ", streamWord());
   } else {
-    text.addAll(", found ", quoted(stream_->bufferedBytes().substr(0, shownAfterFault)));
+    text.addAll(", found ", quoted(std::string_view(&stream_->lookahead, 1)));
   }
   fail(Fault::format, text);
 }

@@ -1,0 +1,101 @@
+// A body that reads what a script says, for the readers' tests, with a smaller refill
+// size so that the streams' buffers end wherever a test likes:
+//     reader_driver <protocol> <refill size> <the protocol's command line...>
+// <protocol> is classic, icpc, input (an input validator) or answer (an answer
+// validator); refill size 0 keeps the streams' own. The script is the environment
+// variable READER_SCRIPT: steps separated by spaces, each a stream (I, O or A), a
+// colon and a reader's call with its arguments after colons:
+//     O:int:n:1:10  O:int:n  O:real:x  O:real:x:-1:1  O:fixed:x:0:1:2
+//     O:word:w:1:5  O:word:w:1:5:abc  O:expect:YES  O:anycase:yes  O:line:s:0:9
+//     O:space  O:newline  O:end  O:atend  O:atnewline  O:strict  O:lenient
+//     O:wrong:why
+// When the script ends, the body accepts with "read " and every value read, comma
+// separated (atend and atnewline read 1 or 0), for the tests to compare.
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/check.h"
+#include "tests/support/refill_size.h"
+
+namespace {
+
+std::vector<std::string_view> split(std::string_view text, char separator) {
+  std::vector<std::string_view> parts;
+  while (true) {
+    const std::size_t end = text.find(separator);
+    parts.push_back(text.substr(0, end));
+    if (end == std::string_view::npos) return parts;
+    text.remove_prefix(end + 1);
+  }
+}
+
+std::int64_t number(std::string_view text) { return std::strtoll(std::string(text).c_str(), nullptr, 10); }
+
+check::Reader& readerOf(std::string_view stream) {
+  if (stream == "I") return check::input;
+  if (stream == "A") return check::answer;
+  return check::output;
+}
+
+void runScript() {
+  const char* script = std::getenv("READER_SCRIPT");
+  check::Message values;
+  values.add("read ");
+  bool first = true;
+  const auto put = [&](const auto& value) {
+    if (!first) values.add(",");
+    first = false;
+    values.add(value);
+  };
+  for (const std::string_view step : split(script == nullptr ? "" : script, ' ')) {
+    if (step.empty()) continue;
+    const std::vector<std::string_view> a = split(step, ':');
+    check::Reader& reader = readerOf(a[0]);
+    const std::string_view call = a.size() > 1 ? a[1] : "";
+    const auto arg = [&](std::size_t i) { return i < a.size() ? a[i] : std::string_view(); };
+    if (call == "int" && a.size() == 3) put(reader.readInt(arg(2)));
+    if (call == "int" && a.size() == 5) put(reader.readInt(arg(2), number(arg(3)), number(arg(4))));
+    if (call == "real" && a.size() == 3) put(reader.readReal(arg(2)));
+    if (call == "real" && a.size() == 5) put(reader.readReal(arg(2), arg(3), arg(4)));
+    if (call == "fixed") put(reader.readFixed(arg(2), arg(3), arg(4), static_cast<int>(number(arg(5)))));
+    if (call == "word" && a.size() == 5) {
+      put(check::quoted(reader.readWord(arg(2), static_cast<std::size_t>(number(arg(3))),
+                                        static_cast<std::size_t>(number(arg(4))))));
+    }
+    if (call == "word" && a.size() == 6) {
+      put(check::quoted(reader.readWord(arg(2), static_cast<std::size_t>(number(arg(3))),
+                                        static_cast<std::size_t>(number(arg(4))),
+                                        check::makeCharSet(arg(5)))));
+    }
+    if (call == "expect") reader.expect(arg(2));
+    if (call == "anycase") reader.expectAnyCase(arg(2));
+    if (call == "line") {
+      put(check::quoted(reader.readLine(arg(2), static_cast<std::size_t>(number(arg(3))),
+                                        static_cast<std::size_t>(number(arg(4))))));
+    }
+    if (call == "space") reader.space();
+    if (call == "newline") reader.newline();
+    if (call == "end") reader.end();
+    if (call == "atend") put(reader.atEnd() ? 1 : 0);
+    if (call == "atnewline") put(reader.atNewline() ? 1 : 0);
+    if (call == "strict") reader.setWhitespace(check::Whitespace::strict);
+    if (call == "lenient") reader.setWhitespace(check::Whitespace::lenient);
+    if (call == "wrong") reader.wrongValue(arg(2));
+  }
+  check::finishCheck(check::ResultOk, values);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) return 100;
+  const std::string_view protocol = argv[1];
+  check::testing::setRefillSize(static_cast<std::size_t>(std::strtoul(argv[2], nullptr, 10)));
+  argv[2] = argv[0];
+  if (protocol == "classic") check::runCheck(argc - 2, argv + 2, runScript);
+  if (protocol == "input") check::runInputValidator(argc - 2, argv + 2, runScript);
+  if (protocol == "answer") check::runAnswerValidator(argc - 2, argv + 2, runScript);
+  check::runIcpcCheck(argc - 2, argv + 2, runScript);
+}

@@ -1,0 +1,369 @@
+// The readers, run through a body that reads what a script says, under each protocol
+// and with the streams' buffers ending at every byte: one table row per case, with the
+// verdict and its message.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/run_program.h"
+#include "tests/support/test_files.h"
+
+namespace check::testing {
+namespace {
+
+// How a check runs: which protocol, and so which file is under judgement.
+enum class Protocol { icpc, classic, input, answer };
+
+// The verdict as the body's framework settles it; its message is the comment.
+enum class Kind { ok, wrongAnswer, wrongFormat, failed };
+
+struct Expected {
+  Kind kind;
+  std::string comment;
+};
+
+Expected ok(std::string comment) { return {Kind::ok, std::move(comment)}; }
+Expected wa(std::string comment) { return {Kind::wrongAnswer, std::move(comment)}; }
+Expected pe(std::string comment) { return {Kind::wrongFormat, std::move(comment)}; }
+Expected failed(std::string comment) { return {Kind::failed, std::move(comment)}; }
+
+struct ReaderCase {
+  const char* name;
+  Protocol protocol;
+  std::string script;
+  std::string judged;  // the output (icpc, classic), the input (input), the answer (answer)
+  Expected expected;
+  std::string answer = "";  // the jury's answer file, where it is one
+  std::string input = "";   // the jury's input file, where it is one
+};
+
+void PrintTo(const ReaderCase& c, std::ostream* stream) { *stream << c.name; }
+
+struct Outcome {
+  int exitCode;
+  std::string report;  // judgemessage.txt under the ICPC protocol, else standard error
+};
+
+Outcome run(const ReaderCase& c, std::size_t refillSize) {
+  ScratchDirectory scratch;
+  writeFile(scratch.file("in"), c.input);
+  writeFile(scratch.file("ans"), c.answer);
+  writeFile(scratch.file("judged"), c.judged);
+  EXPECT_EQ(mkdir(scratch.file("fb").c_str(), 0700), 0);
+  const std::string refill = std::to_string(refillSize);
+  std::vector<std::string> arguments;
+  std::string standardInput = "judged";
+  switch (c.protocol) {
+    case Protocol::icpc:
+      arguments = {READER_DRIVER, "icpc", refill, "in", "ans", "fb"};
+      break;
+    case Protocol::classic:
+      arguments = {READER_DRIVER, "classic", refill, "in", "judged", "ans"};
+      standardInput.clear();
+      break;
+    case Protocol::input:
+      arguments = {READER_DRIVER, "input", refill};
+      break;
+    case Protocol::answer:
+      arguments = {READER_DRIVER, "answer", refill, "in"};
+      break;
+  }
+  const std::string script = c.script;
+  ProgramCall call{READER_DRIVER, arguments, scratch.path(),
+                   [script] { setenv("READER_SCRIPT", script.c_str(), 1); }};
+  call.standardInputFile = standardInput;
+  const ProgramRun result = runProgram(call);
+  EXPECT_EQ(result.standardOutput, "");
+  Outcome outcome{result.exitCode, result.standardError};
+  if (c.protocol == Protocol::icpc) {
+    outcome.report.clear();
+    readFile(scratch.file("fb/judgemessage.txt"), outcome.report);
+  }
+  return outcome;
+}
+
+// What the protocol of `c` makes of its expected verdict.
+Outcome delivered(const ReaderCase& c) {
+  const Expected& e = c.expected;
+  const std::string comment = e.comment;
+  switch (c.protocol) {
+    case Protocol::icpc: {
+      static const char* const texts[] = {"ok", "WA Неверный ответ", "PE Неверный формат вывода",
+                                          "ОШИБКА"};
+      static const int codes[] = {42, 43, 43, 5};
+      const auto k = static_cast<std::size_t>(e.kind);
+      return {codes[k], comment.empty() && e.kind == Kind::ok
+                            ? ""
+                            : texts[k] + (comment.empty() ? "" : " " + comment) + "\n"};
+    }
+    case Protocol::classic: {
+      static const char* const texts[] = {"ok", "WA Неверный ответ", "PE Неверный формат вывода",
+                                          "ОШИБКА"};
+      static const int codes[] = {0, 1, 2, 5};
+      const auto k = static_cast<std::size_t>(e.kind);
+      return {codes[k], std::string(texts[k]) + " " + comment + " \r\n"};
+    }
+    case Protocol::input:
+    case Protocol::answer: {
+      static const char* const texts[] = {"valid", "invalid", "invalid", "judge error"};
+      static const int codes[] = {42, 43, 43, 5};
+      const auto k = static_cast<std::size_t>(e.kind);
+      return {codes[k], comment.empty() && e.kind == Kind::ok
+                            ? ""
+                            : texts[k] + (comment.empty() ? "" : ": " + comment) + "\n"};
+    }
+  }
+  return {};
+}
+
+class Readers : public ::testing::TestWithParam<ReaderCase> {};
+
+// Every case gives the same verdict whether the buffer ends at every byte, every
+// second or third byte, or holds the whole file.
+TEST_P(Readers, VerdictAtEveryRefillSize) {
+  const ReaderCase& c = GetParam();
+  const Outcome expected = delivered(c);
+  for (const std::size_t refill : {1, 2, 3, 0}) {
+    SCOPED_TRACE("refill size " + std::to_string(refill));
+    const Outcome outcome = run(c, refill);
+    EXPECT_EQ(outcome.exitCode, expected.exitCode);
+    EXPECT_EQ(outcome.report, expected.report);
+  }
+}
+
+const std::string longDigits(1000, '7');
+const std::string longWord(300000, 'a');
+
+// clang-format off
+const ReaderCase integerCases[] = {
+  {"InRange", Protocol::icpc, "O:int:n:1:10", "5\n", ok("read 5")},
+  {"AtTheEndWithoutLineFeed", Protocol::icpc, "O:int:n:1:10", "10", ok("read 10")},
+  {"AboveTheRange", Protocol::icpc, "O:int:n:1:10", "11\n",
+   wa("output line 1, column 1, token 1: expected an integer n in [1, 10], found \"11\"")},
+  {"BelowTheRange", Protocol::icpc, "O:int:n:1:10", "-3",
+   wa("output line 1, column 1, token 1: expected an integer n in [1, 10], found \"-3\"")},
+  {"Zero", Protocol::icpc, "O:int:n:0:0", "0", ok("read 0")},
+  {"LeadingZero", Protocol::icpc, "O:int:n:0:10", "05",
+   pe("output line 1, column 1, token 1: expected an integer n in [0, 10], found \"05\"")},
+  {"NegativeZero", Protocol::icpc, "O:int:n:-1:1", "-0",
+   pe("output line 1, column 1, token 1: expected an integer n in [-1, 1], found \"-0\"")},
+  {"PlusSign", Protocol::icpc, "O:int:n:0:10", "+5",
+   pe("output line 1, column 1, token 1: expected an integer n in [0, 10], found \"+5\"")},
+  {"MinusAlone", Protocol::icpc, "O:int:n", "-",
+   pe("output line 1, column 1, token 1: expected an integer n, found \"-\"")},
+  {"TrailingLetter", Protocol::icpc, "O:int:n", "12a",
+   pe("output line 1, column 1, token 1: expected an integer n, found \"12a\"")},
+  {"Missing", Protocol::icpc, "O:int:a O:int:b", "1 \n",
+   pe("output line 2, column 1, token 2: expected an integer b, found the end of the output")},
+  {"LargestAndSmallest", Protocol::icpc, "O:int:x O:int:y",
+   "9223372036854775807 -9223372036854775808", ok("read 9223372036854775807,-9223372036854775808")},
+  {"PastSixtyFourBits", Protocol::icpc, "O:int:x", "9223372036854775808",
+   wa("output line 1, column 1, token 1: expected an integer x, found \"9223372036854775808\"")},
+  {"BelowSixtyFourBits", Protocol::icpc, "O:int:x", "-9223372036854775809",
+   wa("output line 1, column 1, token 1: expected an integer x, found \"-9223372036854775809\"")},
+  {"ThousandDigits", Protocol::icpc, "O:int:x:0:9", longDigits,
+   wa("output line 1, column 1, token 1: expected an integer x in [0, 9], found \"" +
+      std::string(24, '7') + "\"...")},
+  {"PositionsAcrossLines", Protocol::icpc, "O:int:a O:int:b O:int:c", "1\n 2\n\n  x",
+   pe("output line 4, column 3, token 3: expected an integer c, found \"x\"")},
+  {"EveryWhitespaceSeparates", Protocol::icpc, "O:int:a O:int:b O:int:c O:int:d",
+   "\f1\v2\t3\r\n4 \f", ok("read 1,2,3,4")},
+  {"UnnamedInMessage", Protocol::icpc, "O:int::1:2", "3",
+   wa("output line 1, column 1, token 1: expected an integer in [1, 2], found \"3\"")},
+};
+
+const ReaderCase strictCases[] = {
+  {"ValidLine", Protocol::input, "I:int:n:2:100000 I:newline", "4\n", ok("read 4")},
+  {"NoFinalLineFeed", Protocol::input, "I:int:n:2:100000 I:newline", "4",
+   pe("input line 1, column 2: expected a line feed, found the end of the input")},
+  {"SpaceAtTheLineEnd", Protocol::input, "I:int:n:2:100000 I:newline", "4 \n",
+   pe("input line 1, column 2: expected a line feed, found \" \"")},
+  {"CarriageReturn", Protocol::input, "I:int:n:2:100000 I:newline", "4\r\n",
+   pe("input line 1, column 2: expected a line feed, found \"\\x0D\"")},
+  {"LeadingSpace", Protocol::input, "I:int:n:2:100000 I:newline", " 4\n",
+   pe("input line 1, column 1, token 1: expected an integer n in [2, 100000], found \" \"")},
+  {"BlankLineAtTheEnd", Protocol::input, "I:int:n:2:100000 I:newline", "4\n\n",
+   pe("input line 2, column 1: expected the end of the input, found \"\\x0A\"")},
+  {"EmptyFile", Protocol::input, "I:int:n:2:100000 I:newline", "",
+   pe("input line 1, column 1, token 1: expected an integer n in [2, 100000], found the end of the input")},
+  {"OutOfRangeIsInvalid", Protocol::input, "I:int:n:2:100000 I:newline", "1\n",
+   wa("input line 1, column 1, token 1: expected an integer n in [2, 100000], found \"1\"")},
+  {"OneSpaceBetween", Protocol::input, "I:int:a I:space I:int:b I:newline", "1 2\n", ok("read 1,2")},
+  {"TwoSpacesBetween", Protocol::input, "I:int:a I:space I:int:b I:newline", "1  2\n",
+   pe("input line 1, column 3, token 2: expected an integer b, found \" \"")},
+  {"TabForSpace", Protocol::input, "I:int:a I:space I:int:b I:newline", "1\t2\n",
+   pe("input line 1, column 2: expected a space, found \"\\x09\"")},
+  {"ByteTwentySixIsData", Protocol::input, "I:int:n I:newline", "4\x1A\n",
+   pe("input line 1, column 1, token 1: expected an integer n, found \"4\\x1A\"")},
+  {"EndRuleWithoutEndCall", Protocol::input, "I:int:n", "4\n",
+   pe("input line 1, column 2: expected the end of the input, found \"\\x0A\"")},
+  {"LenientOnRequest", Protocol::input, "I:lenient I:int:a I:int:b", " 1\r\n\t2 \n\n", ok("read 1,2")},
+  {"StrictOutputOnRequest", Protocol::icpc, "O:strict O:int:a O:newline", "1\n\n",
+   pe("output line 2, column 1: expected the end of the output, found \"\\x0A\"")},
+  {"AnswerValidator", Protocol::answer, "I:int:n A:int:len:0:100 A:newline", "7\n", ok("read 3,7"),
+   "", "3\n"},
+  {"AnswerValidatorStrict", Protocol::answer, "I:int:n A:int:len:0:100 A:newline", "7",
+   pe("answer line 1, column 2: expected a line feed, found the end of the answer"), "", "3\n"},
+  {"AnswerValidatorInputFault", Protocol::answer, "I:int:n:5:9", "7\n",
+   failed("input line 1, column 1, token 1: expected an integer n in [5, 9], found \"3\" (in)"),
+   "", "3\n"},
+};
+
+const ReaderCase realCases[] = {
+  {"Plain", Protocol::icpc, "O:real:x O:real:y O:real:z", "0.5 .25 -3.", ok("read 0.5,0.25,-3")},
+  {"TinyExponent", Protocol::icpc, "O:real:x", "1e-4000", ok("read 1e-4000")},
+  {"NotAReal", Protocol::icpc, "O:real:x", "inf",
+   pe("output line 1, column 1, token 1: expected a real x, found \"inf\"")},
+  {"ExponentWithoutDigits", Protocol::icpc, "O:real:x", "1e",
+   pe("output line 1, column 1, token 1: expected a real x, found \"1e\"")},
+  {"JustAboveTheRange", Protocol::icpc, "O:real:x:-1:1", "1.0000000000000000001",
+   wa("output line 1, column 1, token 1: expected a real x in [-1, 1], found \"1.0000000000000000001\"")},
+  {"AtTheBound", Protocol::icpc, "O:real:x:-1:1", "-1.000", ok("read -1")},
+  {"FixedForm", Protocol::input, "I:fixed:x:0:100:2 I:newline", "3.14\n", ok("read 3.14")},
+  {"FixedFormTopBound", Protocol::input, "I:fixed:x:0:100:2 I:newline", "100.00\n", ok("read 100")},
+  {"FixedTooManyDigits", Protocol::input, "I:fixed:x:0:100:2 I:newline", "3.141\n",
+   pe("input line 1, column 1, token 1: expected a fixed-point real x in [0, 100] with at most 2 "
+      "digits after the point, found \"3.141\"")},
+  {"FixedNoExponent", Protocol::input, "I:fixed:x:0:100:2", "1e2",
+   pe("input line 1, column 1, token 1: expected a fixed-point real x in [0, 100] with at most 2 "
+      "digits after the point, found \"1e2\"")},
+  {"FixedLeadingZero", Protocol::input, "I:fixed:x:0:100:2", "03.1",
+   pe("input line 1, column 1, token 1: expected a fixed-point real x in [0, 100] with at most 2 "
+      "digits after the point, found \"03.1\"")},
+  {"FixedNegativeZero", Protocol::input, "I:fixed:x:-1:1:2", "-0.0",
+   pe("input line 1, column 1, token 1: expected a fixed-point real x in [-1, 1] with at most 2 "
+      "digits after the point, found \"-0.0\"")},
+  {"FixedPointWithoutDigits", Protocol::input, "I:fixed:x:0:100:2", "3.",
+   pe("input line 1, column 1, token 1: expected a fixed-point real x in [0, 100] with at most 2 "
+      "digits after the point, found \"3.\"")},
+  {"FixedAboveTheRange", Protocol::input, "I:fixed:x:0:100:2", "100.01",
+   wa("input line 1, column 1, token 1: expected a fixed-point real x in [0, 100] with at most 2 "
+      "digits after the point, found \"100.01\"")},
+};
+
+const ReaderCase wordCases[] = {
+  {"AllowedBytes", Protocol::icpc, "O:word:w:1:5:abc", "abca", ok("read \"abca\"")},
+  {"ByteNotAllowed", Protocol::icpc, "O:word:w:1:5:abc", "abda",
+   pe("output line 1, column 1, token 1: expected a word w of allowed bytes, not \"d\", found \"abda\"")},
+  {"TooLong", Protocol::icpc, "O:word:w:1:5", "abcdef",
+   wa("output line 1, column 1, token 1: expected a word w of 1 to 5 bytes, 6 bytes, found \"abcdef\"")},
+  {"HugeTokenIsBounded", Protocol::icpc, "O:word:w:1:5", longWord,
+   wa("output line 1, column 1, token 1: expected a word w of 1 to 5 bytes, 300000 bytes, found \"" +
+      std::string(24, 'a') + "\"...")},
+  {"Literal", Protocol::icpc, "O:expect:YES", "YES\n", ok("read ")},
+  {"LiteralInOtherCase", Protocol::icpc, "O:expect:YES", "yes",
+   wa("output line 1, column 1, token 1: expected \"YES\", found \"yes\"")},
+  {"LiteralAnyCase", Protocol::icpc, "O:anycase:yes", "YeS", ok("read ")},
+  {"LiteralMissing", Protocol::icpc, "O:expect:YES", " \n",
+   pe("output line 2, column 1, token 1: expected \"YES\", found the end of the output")},
+  {"Lines", Protocol::icpc, "O:line:s:0:10 O:line:t:0:10", "hi there\nnext", ok("read \"hi there\",\"next\"")},
+  {"LineLenientCarriageReturn", Protocol::icpc, "O:line:s:0:10", "ab\r\n", ok("read \"ab\"")},
+  {"LineTooLong", Protocol::icpc, "O:line:s:0:10", "hello world\n",
+   wa("output line 1, column 1, token 0: expected a line s of 0 to 10 bytes, 11 bytes, found \"hello world\"")},
+  {"LineStrictCarriageReturn", Protocol::input, "I:line:s:0:10", "ab\r\n",
+   pe("input line 1, column 1, token 0: expected a line s with no carriage return, found \"ab\\x0D\"")},
+  {"LineStrictNoLineFeed", Protocol::input, "I:line:s:0:10", "ab",
+   pe("input line 1, column 3: expected a line feed, found the end of the input")},
+  {"AtNewlineAndAtEnd", Protocol::icpc, "O:int:a O:atnewline O:int:b O:atnewline O:int:c O:atend",
+   "1 2 \n3", ok("read 1,0,2,1,3,1")},
+};
+
+const ReaderCase faultCases[] = {
+  {"AnswerFaultFailsTheCheck", Protocol::icpc, "A:int:n:1:10", "", failed(
+   "answer line 1, column 1, token 1: expected an integer n in [1, 10], found \"x\" (ans)"), "x"},
+  {"InputFaultFailsTheCheck", Protocol::icpc, "I:int:n:1:10", "", failed(
+   "input line 1, column 1, token 1: expected an integer n in [1, 10], found the end of the input (in)")},
+  {"WrongValueInTheOutput", Protocol::icpc, "O:int:a O:wrong:repeats", "7",
+   wa("output line 1, column 1, token 1: repeats")},
+  {"WrongValueInTheAnswer", Protocol::icpc, "A:int:a A:wrong:shorter", "", failed(
+   "answer line 1, column 1, token 1: shorter (ans)"), "7"},
+  {"ExtraToken", Protocol::icpc, "O:int:a", "1 2",
+   pe("output line 1, column 3, token 2: expected the end of the output, found \"2\"")},
+  {"WhitespaceAfterTheLastToken", Protocol::icpc, "O:int:a", "1 \f\v\n", ok("read 1")},
+  {"MessageInUtf8", Protocol::icpc, "O:int:a O:wrong:±п", "7",
+   wa("output line 1, column 1, token 1: ±п")},
+  {"ClassicWrongAnswer", Protocol::classic, "O:int:n:1:10", "11",
+   wa("output line 1, column 1, token 1: expected an integer n in [1, 10], found \"11\"")},
+  {"ClassicWrongFormat", Protocol::classic, "O:int:n:1:10", "x",
+   pe("output line 1, column 1, token 1: expected an integer n in [1, 10], found \"x\"")},
+  {"ClassicAnswerFault", Protocol::classic, "A:int:n:1:10", "", failed(
+   "answer line 1, column 1, token 1: expected an integer n in [1, 10], found \"x\" (ans)"), "x"},
+  {"ClassicMessageInCodePage", Protocol::classic, "O:int:a O:wrong:±п", "7",
+   wa("output line 1, column 1, token 1: ?п")},
+  {"ClassicExtraToken", Protocol::classic, "O:int:a", "1 2",
+   pe("output line 1, column 3, token 2: expected the end of the output, found \"2\"")},
+};
+// clang-format on
+
+std::string caseName(const ::testing::TestParamInfo<ReaderCase>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Integers, Readers, ::testing::ValuesIn(integerCases), caseName);
+INSTANTIATE_TEST_SUITE_P(StrictWhitespace, Readers, ::testing::ValuesIn(strictCases), caseName);
+INSTANTIATE_TEST_SUITE_P(Reals, Readers, ::testing::ValuesIn(realCases), caseName);
+INSTANTIATE_TEST_SUITE_P(WordsAndLines, Readers, ::testing::ValuesIn(wordCases), caseName);
+INSTANTIATE_TEST_SUITE_P(Faults, Readers, ::testing::ValuesIn(faultCases), caseName);
+
+// A validator run with arguments of its own: its exit code, standard error and the
+// constraints file it wrote ("" when none).
+struct ValidatorRun {
+  int exitCode;
+  std::string standardError;
+  std::string constraints;
+};
+
+ValidatorRun runWithArguments(const std::string& script, const std::string& judged,
+                              std::vector<std::string> arguments) {
+  ScratchDirectory scratch;
+  writeFile(scratch.file("judged"), judged);
+  writeFile(scratch.file("in"), "");
+  writeFile(scratch.file("ans"), "");
+  EXPECT_EQ(mkdir(scratch.file("fb").c_str(), 0700), 0);
+  arguments.insert(arguments.begin(), READER_DRIVER);
+  ProgramCall call{READER_DRIVER, arguments, scratch.path(),
+                   [script] { setenv("READER_SCRIPT", script.c_str(), 1); }};
+  call.standardInputFile = "judged";
+  const ProgramRun result = runProgram(call);
+  ValidatorRun run{result.exitCode, result.standardError, ""};
+  readFile(scratch.file("c"), run.constraints);
+  return run;
+}
+
+TEST(Constraints, OneLineForEveryNamedValue) {
+  const ValidatorRun run = runWithArguments(
+      "I:int:n:2:100000 I:newline I:int:a:1:9 I:space I:int:a:1:9 I:newline I:real:x:0:1 "
+      "I:newline I:int::0:5",
+      "4\n1 5\n0.5\n3", {"input", "0", "--constraints_file", "c"});
+  EXPECT_EQ(run.exitCode, 42);
+  EXPECT_EQ(run.constraints, "n n 0 0 4 4 2 100000\na a 1 0 1 5 1 9\nx x 0 0 0.5 0.5 0 1\n");
+}
+
+TEST(Constraints, AValueOutOfRangeIsNotRecorded) {
+  const ValidatorRun invalid =
+      runWithArguments("I:int:n:2:9", "1", {"input", "0", "--constraints_file", "c"});
+  EXPECT_EQ(invalid.exitCode, 43);
+  EXPECT_EQ(invalid.constraints, "");
+  const ValidatorRun valid = runWithArguments("I:int:n:2:9", "9", {"input", "0", "--constraints_file", "c"});
+  EXPECT_EQ(valid.constraints, "n n 0 1 9 9 2 9\n");
+}
+
+TEST(Constraints, TheFlagAmongTheArguments) {
+  // The flag is the framework's wherever it stands; what is left is the body's.
+  const ValidatorRun noValue = runWithArguments("", "", {"input", "0", "--constraints_file"});
+  EXPECT_EQ(noValue.exitCode, 5);
+  EXPECT_EQ(noValue.standardError, "judge error: argument --constraints_file has no value\n");
+  const ValidatorRun other =
+      runWithArguments("", "", {"input", "0", "--constraints_file", "c", "extra"});
+  EXPECT_EQ(other.exitCode, 5);
+  EXPECT_EQ(other.standardError, "judge error: Неизвестный параметр extra\n");
+  // An output validator accepts it too.
+  const ValidatorRun output = runWithArguments(
+      "O:int:k:1:3", "2", {"icpc", "0", "in", "ans", "fb", "--constraints_file", "c"});
+  EXPECT_EQ(output.exitCode, 42);
+  EXPECT_EQ(output.constraints, "k k 0 0 2 2 1 3\n");
+}
+
+}  // namespace
+}  // namespace check::testing
