@@ -3,8 +3,10 @@
 namespace check {
 namespace {
 
-// Zeros written out plainly, at most, before falling back to an exponent.
-constexpr std::int64_t plainZeros = 40;
+// Zeros written out plainly, at most, before falling back to an exponent: after the
+// digits of a whole number, and between the point and the first digit.
+constexpr std::int64_t plainTrailingZeros = 20;
+constexpr std::int64_t plainLeadingZeros = 6;
 
 void put(ExactText& text, char byte) { text.bytes[text.size++] = byte; }
 
@@ -20,7 +22,7 @@ ExactText exactText(const Decimal& value) {
   }
   if (value.negative) put(text, '-');
   const std::int64_t exponent = value.exponent;
-  if (exponent >= 0 && exponent <= plainZeros) {
+  if (exponent >= 0 && exponent <= plainTrailingZeros) {
     for (int i = 0; i < count; ++i) put(text, digits[i]);
     for (std::int64_t i = 0; i < exponent; ++i) put(text, '0');
     return text;
@@ -33,7 +35,7 @@ ExactText exactText(const Decimal& value) {
     }
     return text;
   }
-  if (exponent < 0 && -exponent - count < plainZeros) {
+  if (exponent < 0 && -exponent - count <= plainLeadingZeros) {
     put(text, '0');
     put(text, '.');
     for (std::int64_t i = 0; i < -exponent - count; ++i) put(text, '0');
