@@ -1,5 +1,7 @@
 #include "framework/reader.h"
 
+#include <algorithm>
+
 #include "framework/constraints.h"
 #include "framework/finish_check.h"
 #include "framework/reader_token.h"
@@ -246,10 +248,8 @@ std::string_view Reader::readLine(std::string_view name, std::size_t minLength,
   lastToken_ = {position_.line, position_.column, position_.token};
   kept_.clear();
   Token line;
-  bool onePiece = true;
-  const char* first = stream.bufferedBytes().data();
-  std::size_t pieces = 0;
   bool carriageReturn = false;
+  char lastByte = '\n';
   while (!stream.atEnd()) {
     const std::string_view bytes = stream.bufferedBytes();
     std::size_t count = 0;
@@ -258,10 +258,10 @@ std::string_view Reader::readLine(std::string_view name, std::size_t minLength,
       ++count;
     }
     const std::string_view piece = bytes.substr(0, count);
-    if (++pieces > 1) onePiece = false;
     line.excerpt.take(piece);
     if (kept_.size() <= maxLength) kept_.append(piece.substr(0, maxLength + 1 - kept_.size()));
     carriageReturn = carriageReturn || piece.find('\r') != std::string_view::npos;
+    if (!piece.empty()) lastByte = piece.back();
     line.length += static_cast<std::int64_t>(count);
     if (count < bytes.size()) {
       stream.skipBuffered(count);
@@ -271,16 +271,19 @@ std::string_view Reader::readLine(std::string_view name, std::size_t minLength,
     stream.skipBuffered(count - 1);
     stream.readChar();
   }
-  line.bytes = onePiece ? std::string_view(first, static_cast<std::size_t>(line.length))
-                        : std::string_view(kept_);
+  // The line is kept, not viewed in the buffer: passing its line feed may refill it.
+  line.bytes = kept_;
   position_.column += line.length;
   if (strict && carriageReturn) {
     tokenFault(Fault::format, line, "a line", name, message(" with no carriage return"));
   }
-  if (!strict && !line.bytes.empty() && line.bytes.back() == '\r' &&
-      line.bytes.size() == static_cast<std::size_t>(line.length)) {
-    line.bytes.remove_suffix(1);
+  // A line's own carriage return is no part of it, wherever the buffer ended.
+  if (!strict && line.length > 0 && lastByte == '\r') {
+    if (line.bytes.size() == static_cast<std::size_t>(line.length)) line.bytes.remove_suffix(1);
     --line.length;
+    const auto kept = static_cast<std::int64_t>(Excerpt::capacity);
+    line.excerpt.size = static_cast<std::uint8_t>(std::min<std::int64_t>(line.excerpt.size, line.length));
+    line.excerpt.cut = line.length > kept;
   }
   const auto length = static_cast<std::size_t>(line.length);
   if (length < minLength || length > maxLength) {

@@ -98,42 +98,6 @@ int outputDescriptor(const IcpcFuzzCase& fuzzCase, const std::string& path) {
   return descriptor;
 }
 
-// Valid UTF-8 whose only control character (C0, DEL or C1) is one line feed at its end.
-bool safeLine(std::string_view text) {
-  if (text.empty() || text.back() != '\n') return false;
-  text.remove_suffix(1);
-  std::size_t at = 0;
-  while (at < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    std::size_t length = 1;
-    std::uint32_t point = lead;
-    if (lead >= 0xF0 && lead <= 0xF4) {
-      length = 4;
-      point = lead & 0x07u;
-    } else if (lead >= 0xE0) {
-      length = lead <= 0xEF ? 3 : 0;
-      point = lead & 0x0Fu;
-    } else if (lead >= 0xC2) {
-      length = 2;
-      point = lead & 0x1Fu;
-    } else if (lead >= 0x80) {
-      return false;
-    }
-    if (length == 0 || at + length > text.size()) return false;
-    for (std::size_t i = 1; i < length; ++i) {
-      const auto next = static_cast<unsigned char>(text[at + i]);
-      if ((next & 0xC0) != 0x80) return false;
-      point = point << 6 | (next & 0x3Fu);
-    }
-    const std::uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (point < smallest[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
-      return false;
-    if (point < 0x20 || (point >= 0x7F && point <= 0x9F)) return false;
-    at += length;
-  }
-  return true;
-}
-
 int runOneCheck(std::vector<std::string>& arguments) {
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());

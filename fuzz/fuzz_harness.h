@@ -36,6 +36,10 @@ void writeWhole(const std::string& path, std::string_view bytes);
 /// there is no directory to list.
 std::set<std::string> entriesOf(const std::string& path);
 
+/// Whether `text` is valid UTF-8 whose only control character (C0, DEL or C1) is one
+/// line feed at its end.
+bool safeLine(std::string_view text);
+
 /// The descriptor that the next open would return.
 int lowestFreeDescriptor();
 
