@@ -100,18 +100,11 @@ bool Reader::beforeToken() {
 
 Reader::Token Reader::nextToken(std::string_view what, std::size_t keep) {
   if (!beforeToken()) tokenFault(Fault::format, Token{}, what, {}, {});
-  Token token;
   kept_.clear();
-  const char* first = stream_->bufferedBytes().data();
-  bool onePiece = true;
-  std::size_t pieces = 0;
-  token.length = takeToken([&](std::string_view piece) {
-    if (++pieces > 1) onePiece = false;
-    token.excerpt.take(piece);
+  Token token = takeToken([&](std::string_view piece) {
     if (kept_.size() < keep) kept_.append(piece.substr(0, keep - kept_.size()));
   });
-  token.bytes = onePiece ? std::string_view(first, static_cast<std::size_t>(token.length))
-                         : std::string_view(kept_);
+  if (token.bytes.empty()) token.bytes = kept_;
   return token;
 }
 
@@ -174,14 +167,7 @@ void Reader::end() {
   what.append(streamWord());
   if (whitespace_ == Whitespace::strict && isSpace(stream_->lookahead)) whitespaceFault(what);
   lastToken_ = {position_.line, position_.column, position_.token + 1};
-  Token token;
-  const char* first = stream_->bufferedBytes().data();
-  std::size_t pieces = 0;
-  token.length = takeToken([&](std::string_view piece) {
-    ++pieces;
-    token.excerpt.take(piece);
-  });
-  if (pieces == 1) token.bytes = std::string_view(first, static_cast<std::size_t>(token.length));
+  const Token token = takeToken([](std::string_view) {});
   tokenFault(Fault::format, token, what, {}, {});
 }
 
@@ -250,27 +236,16 @@ std::string_view Reader::readLine(std::string_view name, std::size_t minLength,
   Token line;
   bool carriageReturn = false;
   char lastByte = '\n';
-  while (!stream.atEnd()) {
-    const std::string_view bytes = stream.bufferedBytes();
-    std::size_t count = 0;
-    while (count < bytes.size() && bytes[count] != '\n' &&
-           !(stream.endsAtByte26 && bytes[count] == endOfFileChar)) {
-      ++count;
-    }
-    const std::string_view piece = bytes.substr(0, count);
-    line.excerpt.take(piece);
-    if (kept_.size() <= maxLength) kept_.append(piece.substr(0, maxLength + 1 - kept_.size()));
-    carriageReturn = carriageReturn || piece.find('\r') != std::string_view::npos;
-    if (!piece.empty()) lastByte = piece.back();
-    line.length += static_cast<std::int64_t>(count);
-    if (count < bytes.size()) {
-      stream.skipBuffered(count);
-      break;
-    }
-    if (count == 0) break;
-    stream.skipBuffered(count - 1);
-    stream.readChar();
-  }
+  line.length = passUntil(
+      [&stream](char byte) {
+        return byte == '\n' || (stream.endsAtByte26 && byte == endOfFileChar);
+      },
+      [&](std::string_view piece) {
+        line.excerpt.take(piece);
+        if (kept_.size() <= maxLength) kept_.append(piece.substr(0, maxLength + 1 - kept_.size()));
+        carriageReturn = carriageReturn || piece.find('\r') != std::string_view::npos;
+        if (!piece.empty()) lastByte = piece.back();
+      });
   // The line is kept, not viewed in the buffer: passing its line feed may refill it.
   line.bytes = kept_;
   position_.column += line.length;

@@ -185,8 +185,10 @@ class Reader {
 
   void passWhitespace();
   bool beforeToken();
+  template <typename Stops, typename Take>
+  std::int64_t passUntil(Stops stops, Take take);
   template <typename Take>
-  std::int64_t takeToken(Take take);
+  Token takeToken(Take take);
   Token nextToken(std::string_view what, std::size_t keep);
   [[noreturn]] void tokenFault(Fault fault, const Token& token, std::string_view what,
                                std::string_view name, const Message& range);

@@ -43,11 +43,7 @@ constexpr std::string_view staleScore = "7\n";
 // most three bytes of UTF-8, and the line feed.
 constexpr std::size_t longestMessage = 1024;
 
-int savedInput = -1;
-int savedOutput = -1;
-int savedError = -1;
-int outputCapture = -1;  // a memory file on standard output during a check
-int errorCapture = -1;   // a memory file on standard error during a check
+bool setUpDone = false;
 
 std::jmp_buf checkEnded;
 int checkExitCode = -1;
@@ -63,11 +59,7 @@ std::string scratchFile(std::string_view name) {
 
 void setUp() {
   setUpHarness("check_icpc_fuzzer");
-  savedInput = fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 10);
-  savedOutput = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 10);
-  savedError = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 10);
-  outputCapture = memfd_create("stdout", MFD_CLOEXEC);
-  errorCapture = memfd_create("stderr", MFD_CLOEXEC);
+  setUpDone = true;
   require(mkdir(scratchFile("feedback").c_str(), 0755) == 0, "cannot make a feedback directory");
   testing::setExitHook(leaveCheck);
 }
@@ -137,7 +129,7 @@ std::string describe(const IcpcFuzzCase& fuzzCase, int exitCode, const IcpcModel
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace check::fuzz;
-  if (savedInput < 0) setUp();
+  if (!setUpDone) setUp();
   IcpcFuzzCase fuzzCase = decodeIcpcFuzzCase(data, size);
   // A command-line argument ends at its first NUL byte.
   for (std::string& flag : fuzzCase.flags) flag = flag.substr(0, flag.find('\0'));
@@ -156,21 +148,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The check, with its standard streams taken over.
   const int freeBefore = lowestFreeDescriptor();
-  const int output = outputDescriptor(fuzzCase, scratchFile("out"));
-  ftruncate(outputCapture, 0);
-  ftruncate(errorCapture, 0);
-  dup2(output, STDIN_FILENO);
-  close(output);
-  dup2(outputCapture, STDOUT_FILENO);
-  dup2(errorCapture, STDERR_FILENO);
+  takeOverStandardStreams(outputDescriptor(fuzzCase, scratchFile("out")));
   check::testing::setRefillSize(fuzzCase.refillSize);
   check::testing::resetCheck();
   const int exitCode = runOneCheck(arguments);
   check::testing::resetCheck();
   check::testing::setRefillSize(0);
-  dup2(savedInput, STDIN_FILENO);
-  dup2(savedOutput, STDOUT_FILENO);
-  dup2(savedError, STDERR_FILENO);
+  giveBackStandardStreams();
 
   // What it left behind.
   const IcpcModelResult model = icpcModelVerdict(fuzzCase.answer, fuzzCase.output, fuzzCase.flags);
@@ -183,7 +167,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   expect(exitCode == 42 || exitCode == 43 || exitCode == 5, "not a validator's exit code");
   expect(exitCode == exitCodeOf(model.verdict), "the verdict is not the model's");
   expect(lowestFreeDescriptor() == freeBefore, "a descriptor was left open");
-  expect(check::testing::readDescriptor(outputCapture).empty(), "standard output was written");
+  expect(capturedOutput().empty(), "standard output was written");
 
   const std::set<std::string> left = entriesOf(feedback);
   if (exitCode == 42) {

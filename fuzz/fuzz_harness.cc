@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sanitizer/common_interface_defs.h>
 #include <stdlib.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,6 +20,11 @@ namespace {
 std::string targetName;
 std::string scratch;
 int report = -1;
+int savedInput = -1;
+int savedOutput = -1;
+int savedError = -1;
+int outputCapture = -1;  // a memory file on standard output during a check
+int errorCapture = -1;   // a memory file on standard error during a check
 
 void removeScratch() {
   std::error_code ignored;
@@ -41,6 +47,36 @@ void setUpHarness(std::string_view target) {
 }
 
 const std::string& scratchDirectory() { return scratch; }
+
+void takeOverStandardStreams(int input) {
+  if (savedInput < 0) {
+    savedInput = fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 10);
+    savedOutput = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 10);
+    savedError = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 10);
+    outputCapture = memfd_create("stdout", MFD_CLOEXEC);
+    errorCapture = memfd_create("stderr", MFD_CLOEXEC);
+    require(savedInput >= 0 && outputCapture >= 0 && errorCapture >= 0,
+            "cannot take over the standard streams");
+  }
+  for (const int capture : {outputCapture, errorCapture}) {
+    require(ftruncate(capture, 0) == 0 && lseek(capture, 0, SEEK_SET) == 0,
+            "cannot empty a capture");
+  }
+  dup2(input, STDIN_FILENO);
+  close(input);
+  dup2(outputCapture, STDOUT_FILENO);
+  dup2(errorCapture, STDERR_FILENO);
+}
+
+void giveBackStandardStreams() {
+  dup2(savedInput, STDIN_FILENO);
+  dup2(savedOutput, STDOUT_FILENO);
+  dup2(savedError, STDERR_FILENO);
+}
+
+std::string capturedOutput() { return testing::readDescriptor(outputCapture); }
+
+std::string capturedError() { return testing::readDescriptor(errorCapture); }
 
 int reportDescriptor() { return report; }
 

@@ -13,6 +13,17 @@ namespace check::fuzz {
 /// names the messages. Call once, before any check.
 void setUpHarness(std::string_view target);
 
+/// Gives one check standard input `input` (closed here) and, on standard output and
+/// error, emptied memory files; the real streams are kept aside.
+void takeOverStandardStreams(int input);
+
+/// Puts the real standard input, output and error back.
+void giveBackStandardStreams();
+
+/// What the last check wrote on standard output and on standard error.
+std::string capturedOutput();
+std::string capturedError();
+
 /// The scratch directory made by setUpHarness.
 const std::string& scratchDirectory();
 

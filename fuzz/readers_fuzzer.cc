@@ -8,7 +8,6 @@
 // The input: a byte of settings (the protocol, the small refill size), a byte giving
 // how many calls follow, the calls (a byte each), then the file under judgement.
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,11 +30,7 @@ namespace {
 // The jury's answer under the ICPC protocol.
 constexpr std::string_view juryAnswer = "7 YES 2.5\n";
 
-int savedInput = -1;
-int savedOutput = -1;
-int savedError = -1;
-int outputCapture = -1;
-int errorCapture = -1;
+bool setUpDone = false;
 
 std::jmp_buf checkEnded;
 int checkExitCode = -1;
@@ -55,11 +50,7 @@ std::string scratchFile(std::string_view name) {
 
 void setUp() {
   setUpHarness("readers_fuzzer");
-  savedInput = fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 10);
-  savedOutput = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 10);
-  savedError = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 10);
-  outputCapture = memfd_create("stdout", MFD_CLOEXEC);
-  errorCapture = memfd_create("stderr", MFD_CLOEXEC);
+  setUpDone = true;
   require(mkdir(scratchFile("feedback").c_str(), 0755) == 0, "cannot make a feedback directory");
   writeWhole(scratchFile("in"), "");
   writeWhole(scratchFile("ans"), juryAnswer);
@@ -120,14 +111,7 @@ Outcome runOnce(const std::string& judged, std::size_t refillSize) {
   const int freeBefore = lowestFreeDescriptor();
   const int descriptor = open(scratchFile("judged").c_str(), O_RDONLY | O_CLOEXEC);
   require(descriptor >= 0, "cannot open the judged file");
-  for (const int capture : {outputCapture, errorCapture}) {
-    ftruncate(capture, 0);
-    lseek(capture, 0, SEEK_SET);
-  }
-  dup2(descriptor, STDIN_FILENO);
-  close(descriptor);
-  dup2(outputCapture, STDOUT_FILENO);
-  dup2(errorCapture, STDERR_FILENO);
+  takeOverStandardStreams(descriptor);
   testing::setRefillSize(refillSize);
   testing::resetCheck();
   checkExitCode = -1;
@@ -137,19 +121,17 @@ Outcome runOnce(const std::string& judged, std::size_t refillSize) {
   }
   testing::resetCheck();
   testing::setRefillSize(0);
-  dup2(savedInput, STDIN_FILENO);
-  dup2(savedOutput, STDOUT_FILENO);
-  dup2(savedError, STDERR_FILENO);
+  giveBackStandardStreams();
   require(lowestFreeDescriptor() == freeBefore, "a descriptor was left open");
 
   Outcome outcome;
   outcome.exitCode = checkExitCode;
-  outcome.standardOutput = testing::readDescriptor(outputCapture);
+  outcome.standardOutput = capturedOutput();
   if (readsOutput) {
     testing::readFile(feedback + "/judgemessage.txt", outcome.report);
     unlink((feedback + "/judgemessage.txt").c_str());
   } else {
-    outcome.report = testing::readDescriptor(errorCapture);
+    outcome.report = capturedError();
   }
   return outcome;
 }
@@ -159,7 +141,7 @@ Outcome runOnce(const std::string& judged, std::size_t refillSize) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace check::fuzz;
-  if (savedInput < 0) setUp();
+  if (!setUpDone) setUp();
   if (size < 2) return 0;
   readsOutput = (data[0] & 1) == 0;
   const std::size_t smallRefill = 1 + (data[0] >> 1) % 7;
