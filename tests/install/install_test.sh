@@ -356,6 +356,8 @@ example_case answer-unreachable 5 "$graph" $'4\n1 3 4\n' $'-1\n' \
   'answer line 1, column 1, token 1: the output has a path of length 4 (ans)'
 example_case answer-empty 5 "$graph" $'4\n1 3 4\n' '' \
   'answer line 1, column 1, token 1: expected an integer length in [-1, 1000000000000000000], found the end of the answer (ans)'
+example_case bad-graph 5 $'4 1 1 4\n5 2 1\n' $'4\n1 3 4\n' $'4\n' \
+  'input line 2, column 1, token 5: expected an integer u in [1, 4], found "5" (in)'
 example_case unreachable 0 $'3 1 1 3\n1 2 5\n' $'-1\n' $'-1\n' ''
 example_case unreachable-with-path 2 $'3 1 1 3\n1 2 5\n' $'-1\n1\n' $'-1\n' \
   'output line 2, column 1, token 2: expected the end of the output, found "1"'
