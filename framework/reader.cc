@@ -55,9 +55,11 @@ Message Reader::place() const {
   return message(streamWord(), " line ", position_.line, ", column ", position_.column, ": ");
 }
 
+// A line read whole (number 0) is no token and has no token number.
 Message Reader::tokenPlace(const Start& start) const {
-  return message(streamWord(), " line ", start.line, ", column ", start.column, ", token ",
-                 start.number, ": ");
+  Message place = message(streamWord(), " line ", start.line, ", column ", start.column);
+  if (start.number != 0) place.addAll(", token ", start.number);
+  return place.addAll(": ");
 }
 
 void Reader::fail(Fault fault, const Message& text) const {
@@ -231,7 +233,7 @@ std::string_view Reader::readLine(std::string_view name, std::size_t minLength,
   used_ = true;
   CharStream& stream = *stream_;
   const bool strict = whitespace_ == Whitespace::strict;
-  lastToken_ = {position_.line, position_.column, position_.token};
+  lastToken_ = {position_.line, position_.column, 0};
   kept_.clear();
   Token line;
   bool carriageReturn = false;

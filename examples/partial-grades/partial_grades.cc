@@ -33,8 +33,8 @@ std::string_view withoutEndBlanks(std::string_view line) {
 void gradeLines() {
   std::int64_t lines = 0;
   std::int64_t rightLines = 0;
-  // The answer's stream itself says where it ends: its reader would pass blank lines.
-  while (!check::answerStream.atEnd()) {
+  // Blank lines count: the answer ends where its last byte was read.
+  while (!check::answer.atEndOfFile()) {
     ++lines;
     const std::string_view expected = check::answer.readLine("", 0, longestLine);
     const std::string_view found = check::output.readLine("", 0, longestLine);

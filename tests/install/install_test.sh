@@ -127,7 +127,7 @@ verdict extra-line "$grades" 2 \
   '' $'1\n2\n' $'1\n'
 # An output line past the example's limit of a million bytes is a wrong answer.
 verdict line-too-long "$grades" 1 \
-  $'WA Неверный ответ output line 1, column 1, token 0: expected a line of 0 to 1000000 bytes, 1000001 bytes, found "yyyyyyyyyyyyyyyyyyyyyyyy"... \r\n' \
+  $'WA Неверный ответ output line 1, column 1: expected a line of 0 to 1000000 bytes, 1000001 bytes, found "yyyyyyyyyyyyyyyyyyyyyyyy"... \r\n' \
   '' "$(head -c 1000001 /dev/zero | tr '\0' y)" $'a\n'
 verdict result-file "$grades" 0 '' '' $'1\n' $'1\n2\n3\n' \
   $'.Result Number = 39\r\n.Result Description = PC33 Частично верный ответ\r\n.Check Comments = Верных строк: 1 из 3\r\n'
@@ -399,10 +399,10 @@ validation too-small 43 $'1\n' $'invalid: input line 1, column 1, token 1: expec
 validation too-large 43 $'100001\n' $'invalid: input line 1, column 1, token 1: expected an integer n in [2, 100000], found "100001"\n'
 validation leading-zero 43 $'05\n' $'invalid: input line 1, column 1, token 1: expected an integer n in [2, 100000], found "05"\n'
 validation plus 43 $'+5\n' $'invalid: input line 1, column 1, token 1: expected an integer n in [2, 100000], found "+5"\n'
-validation leading-space 43 $' 5\n' $'invalid: input line 1, column 1, token 1: expected an integer n in [2, 100000], found " 5\\x0A"\n'
+validation leading-space 43 $' 5\n' $'invalid: input line 1, column 1, token 1: expected an integer n in [2, 100000], found " "\n'
 validation no-line-feed 43 '5' $'invalid: input line 1, column 2: expected a line feed, found the end of the input\n'
-validation carriage-return 43 $'5\r\n' $'invalid: input line 1, column 2: expected a line feed, found "\\x0D\\x0A"\n'
-validation trailing-space 43 $'5 \n' $'invalid: input line 1, column 2: expected a line feed, found " \\x0A"\n'
+validation carriage-return 43 $'5\r\n' $'invalid: input line 1, column 2: expected a line feed, found "\\x0D"\n'
+validation trailing-space 43 $'5 \n' $'invalid: input line 1, column 2: expected a line feed, found " "\n'
 validation blank-line-after 43 $'5\n\n' $'invalid: input line 2, column 1: expected the end of the input, found "\\x0A"\n'
 validation second-number 43 $'5\n6\n' $'invalid: input line 2, column 1, token 2: expected the end of the input, found "6"\n'
 validation byte-26 43 $'5\x1A\n' $'invalid: input line 1, column 1, token 1: expected an integer n in [2, 100000], found "5\\x1A"\n'
