@@ -221,8 +221,17 @@ rm "$work/problem/without-build-script/build"
 quietly "the build script" env -C "$judge" CXX="$cxx" ./build
 quietly "compiling output_validator/" env -C "$work/problem/without-build-script" \
   sh -c "$(printf %q "$cxx") -std=c++20 -O2 -Wall -Wextra -Werror $cxx_flags -o validator *.cc"
+# A judge that copies only the directory's own files leaves the header beside the
+# sources; the build script finds it there.
+flat=$work/problem/flat
+cp -R "$kit" "$flat"
+mv "$flat/framework/check.h" "$flat/check.h"
+rmdir "$flat/framework"
+cp "$example/partial_grades.cc" "$example/partial_grades.h" "$example/icpc_main.cc" "$flat/"
+quietly "the build script, the header beside the sources" env -C "$flat" CXX="$cxx" ./build
 
-for program in "$grades_icpc" "$judge/run" "$work/problem/without-build-script/validator"; do
+for program in "$grades_icpc" "$judge/run" "$work/problem/without-build-script/validator" \
+  "$flat/run"; do
   # The sample, as the example's README shows it.
   rm -rf "$work/feedback"
   mkdir "$work/feedback"
