@@ -3,4 +3,9 @@
 #include "derangement.h"
 #include "framework/check.h"
 
-int main(int argc, char** argv) { check::runIcpcCheck(argc, argv, checkDerangement); }
+// Package tools pass the default validator's flags (case_sensitive,
+// space_change_sensitive) when they check the jury's answers with this validator:
+// they change nothing here, and any other argument fails the check.
+int main(int argc, char** argv) {
+  check::runIcpcCheck(argc, argv, {check::takeDefaultValidatorFlags, checkDerangement});
+}

@@ -254,7 +254,9 @@ for program in "$grades_icpc" "$judge/run" "$work/problem/without-build-script/v
   icpc_verdict byte-26-is-data "$program" 43 '' $'a\x1Ab\n' $'a\n' \
     $'WA Неверный ответ Верных строк: 0 из 1\n' absent
   icpc_verdict argument "$program" 5 '' $'1\n' $'1\n' \
-    $'ОШИБКА Неизвестный параметр case_sensitive\n' absent case_sensitive
+    $'ОШИБКА Неизвестный параметр bogus\n' absent case_sensitive bogus
+  icpc_verdict default-validator-flags "$program" 42 '' $'1\n' $'1\n' absent absent \
+    case_sensitive space_change_sensitive
 
   actual=0
   "$program" in ans >"$work/stdout" 2>"$work/stderr" </dev/null || actual=$?
