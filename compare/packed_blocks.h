@@ -14,8 +14,8 @@ namespace check {
 /// `blockReadSlack` bytes of room after them.
 using PackedBlocks = SpanMatch (*)(std::string_view answer, std::string_view output);
 
-/// The fastest packed step this processor runs: `run` (null where it has no byte
-/// shuffle), and whether it also passes blocks with no blank faster than
+/// The fastest packed step this processor runs (by `blockSteps()`): `run` (null where
+/// it has no byte shuffle), and whether it also passes blocks with no blank faster than
 /// `sameAboveSpace` does, so that it goes first.
 struct PackedStep {
   PackedBlocks run = nullptr;
@@ -23,14 +23,15 @@ struct PackedStep {
 };
 PackedStep packedBlocksStep();
 
-#if defined(__x86_64__)
+// The steps for each processor, in files of their own that the build compiles on
+// x86-64 only.
 
-/// The packed step with 16-byte shuffles and tables. REQUIRES: SSSE3.
+/// The packed step with 16-byte shuffles and tables (packed_blocks-ssse3.cc).
+/// REQUIRES: `blockSteps()` is `BlockSteps::ssse3` or more.
 SpanMatch packedBlocksSsse3(std::string_view answer, std::string_view output);
 
-/// The packed step 32 bytes at a time, with no tables. REQUIRES: AVX2.
+/// The packed step 32 bytes at a time, with no tables (packed_blocks-avx2.cc).
+/// REQUIRES: `blockSteps()` is `BlockSteps::avx2`.
 SpanMatch packedBlocksAvx2(std::string_view answer, std::string_view output);
-
-#endif
 
 }  // namespace check

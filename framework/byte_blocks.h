@@ -1,7 +1,7 @@
 // Byte blocks: tests over 64 bytes at a time, for the bulk operations on a stream's
 // buffer. SSE2 (always there on x86-64) does the work; other machines get the same
-// answers from plain loops. On x86-64, `avx2::` holds the same kind of tests 32 bytes
-// at a time, for steps that are compiled for AVX2 and chosen at run time.
+// answers from plain loops. The same kind of tests 32 bytes at a time, for the steps
+// compiled for AVX2, are in byte_blocks-avx2.h.
 //
 // performance-critical; please benchmark (`make bench`). Scanning a block at a time
 // in place of a character at a time took an accepted 1 GiB comparison from 9.4 s to
@@ -16,9 +16,6 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
-#endif
-#if defined(__x86_64__)
-#include <immintrin.h>
 #endif
 
 namespace check {
@@ -274,63 +271,6 @@ inline std::uint64_t equalMask(const char* a, const char* b) {
   for (std::size_t i = 0; i < blockSize; ++i) mask |= static_cast<std::uint64_t>(a[i] == b[i]) << i;
   return mask;
 }
-
-#endif
-
-#if defined(__x86_64__)
-
-/// Block tests with AVX2. Every function here may only run where the processor has
-/// AVX2 (`avx2::supported()`), and is called from code compiled for it, in a function
-/// marked `[[gnu::target("avx2")]]` as these are.
-namespace avx2 {
-
-/// Whether this processor runs AVX2.
-inline bool supported() {
-  __builtin_cpu_init();
-  return __builtin_cpu_supports("avx2") != 0;
-}
-
-[[gnu::target("avx2")]] inline __m256i load(const char* bytes) {
-  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes));
-}
-
-/// Bit i is set when lane i is all ones.
-[[gnu::target("avx2")]] inline std::uint32_t mask(__m256i lanes) {
-  return static_cast<std::uint32_t>(_mm256_movemask_epi8(lanes));
-}
-
-/// `table` in both 16-byte halves, as `members` takes it.
-[[gnu::target("avx2")]] inline __m256i lookupLanes(const LowBitsTable& table) {
-  return _mm256_broadcastsi128_si256(
-      _mm_loadu_si128(reinterpret_cast<const __m128i*>(table.entries.data())));
-}
-
-/// All ones in the lanes of `bytes` that belong to the set `table` (from lookupLanes).
-[[gnu::target("avx2")]] inline __m256i members(__m256i bytes, __m256i table) {
-  return _mm256_cmpeq_epi8(_mm256_shuffle_epi8(table, bytes), bytes);
-}
-
-/// Bit i is set when `block[i]` belongs to the set `table` (from lookupLanes), for
-/// the 64 bytes at `block`.
-[[gnu::target("avx2")]] inline std::uint64_t memberMask(const char* block, __m256i table) {
-  return mask(members(load(block), table)) | std::uint64_t{mask(members(load(block + 32), table))}
-                                                 << 32;
-}
-
-/// Bit i is set when `block[i]` is `byte`, for the 64 bytes at `block`.
-[[gnu::target("avx2")]] inline std::uint64_t byteMask(const char* block, char byte) {
-  const __m256i wanted = _mm256_set1_epi8(byte);
-  return mask(_mm256_cmpeq_epi8(load(block), wanted)) |
-         std::uint64_t{mask(_mm256_cmpeq_epi8(load(block + 32), wanted))} << 32;
-}
-
-/// Bit i is set when `a[i]` equals `b[i]`, for the 64 bytes at each.
-[[gnu::target("avx2")]] inline std::uint64_t equalMask(const char* a, const char* b) {
-  return mask(_mm256_cmpeq_epi8(load(a), load(b))) |
-         std::uint64_t{mask(_mm256_cmpeq_epi8(load(a + 32), load(b + 32)))} << 32;
-}
-
-}  // namespace avx2
 
 #endif
 

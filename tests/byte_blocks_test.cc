@@ -6,6 +6,10 @@
 #include <string>
 
 #include "framework/byte_blocks.h"
+#include "framework/processor.h"
+#if defined(__x86_64__)
+#include "framework/byte_blocks-avx2.h"
+#endif
 
 namespace check {
 namespace {
@@ -38,22 +42,22 @@ TEST(ByteBlocks, BlankMaskFindsExactlyTheFourBlanks) {
 
 #if defined(__x86_64__)
 
-[[gnu::target("avx2")]] std::uint64_t memberMaskOf(const char* block, const LowBitsTable& set) {
+CHECK_TARGET_AVX2 std::uint64_t memberMaskOf(const char* block, const LowBitsTable& set) {
   return avx2::memberMask(block, avx2::lookupLanes(set));
 }
 
-[[gnu::target("avx2")]] std::uint64_t byteMaskOf(const char* block, char byte) {
+CHECK_TARGET_AVX2 std::uint64_t byteMaskOf(const char* block, char byte) {
   return avx2::byteMask(block, byte);
 }
 
-[[gnu::target("avx2")]] std::uint64_t equalMaskOf(const char* a, const char* b) {
+CHECK_TARGET_AVX2 std::uint64_t equalMaskOf(const char* a, const char* b) {
   return avx2::equalMask(a, b);
 }
 
 class Avx2Blocks : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!avx2::supported()) GTEST_SKIP() << "no AVX2 on this processor";
+    if (blockSteps() != BlockSteps::avx2) GTEST_SKIP() << "no AVX2 steps on this processor";
   }
 };
 

@@ -119,7 +119,7 @@ class IcpcSmallRefillRules : public ::testing::TestWithParam<IcpcRuleCase> {};
 TEST_P(IcpcSmallRefillRules, GivesTheVerdict) {
   for (const char* refillSize : {"1", "3", "7"}) {
     SCOPED_TRACE(std::string("refill size ") + refillSize);
-    expectVerdict({TOKENS_DRIVER, "icpc", refillSize}, GetParam());
+    expectVerdict({TOKENS_DRIVER, refillSize}, GetParam());
   }
 }
 

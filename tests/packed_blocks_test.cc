@@ -10,6 +10,7 @@
 
 #include "compare/packed_blocks.h"
 #include "framework/byte_blocks.h"
+#include "framework/processor.h"
 
 namespace check {
 namespace {
@@ -41,9 +42,9 @@ struct Step {
 std::vector<Step> stepsOfThisProcessor() {
   std::vector<Step> steps;
 #if defined(__x86_64__)
-  __builtin_cpu_init();
-  if (__builtin_cpu_supports("ssse3")) steps.push_back({"SSSE3", packedBlocksSsse3});
-  if (__builtin_cpu_supports("avx2")) steps.push_back({"AVX2", packedBlocksAvx2});
+  const BlockSteps available = blockSteps();
+  if (available >= BlockSteps::ssse3) steps.push_back({"SSSE3", packedBlocksSsse3});
+  if (available >= BlockSteps::avx2) steps.push_back({"AVX2", packedBlocksAvx2});
 #endif
   return steps;
 }

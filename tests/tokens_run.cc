@@ -16,8 +16,8 @@ ValidatorRun runValidator(const std::string& output, const std::string& answer,
   writeFile(scratch.file("ans"), answer);
   const std::string feedback = scratch.file("feedback");
   EXPECT_EQ(mkdir(feedback.c_str(), 0700), 0);
-  std::vector<std::string> arguments = {TOKENS_DRIVER, "icpc", std::to_string(refillSize),
-                                        "in",          "ans",  "feedback"};
+  std::vector<std::string> arguments = {TOKENS_DRIVER, std::to_string(refillSize), "in", "ans",
+                                        "feedback"};
   arguments.insert(arguments.end(), flags.begin(), flags.end());
   ProgramCall call{TOKENS_DRIVER, arguments, scratch.path(), {}};
   call.standardInputFile = "out";

@@ -1,10 +1,10 @@
-// For tests that run the checker under strace: a fixture that installs strace when
-// it is missing and this process may install it, and skips each test, with the
-// reason, when strace is not there; and the calls of a trace.
+// For tests that run the checker under strace: a fixture that skips each test, with
+// the reason, where strace is missing (tools/ensure-deps installs it with the other
+// packages the tests need) or cannot trace here (no ptrace permission, as in some
+// containers); and the calls of a trace.
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <regex>
@@ -13,20 +13,23 @@
 
 namespace check::testing {
 
-inline bool haveStrace() { return std::system("command -v strace >/dev/null 2>&1") == 0; }
+/// Why strace cannot trace a program here, or empty when it can; found once.
+inline const std::string& straceUnusable() {
+  static const std::string reason = [] {
+    if (std::system("command -v strace >/dev/null 2>&1") != 0)
+      return std::string(
+          "strace is missing (Debian package strace; tools/ensure-deps installs it)");
+    if (std::system("strace -f -qq -o /dev/null -- true >/dev/null 2>&1") != 0)
+      return std::string("strace cannot trace here (no ptrace permission?)");
+    return std::string();
+  }();
+  return reason;
+}
 
 class StraceTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (haveStrace() || geteuid() != 0) return;
-    (void)std::system(
-        "(apt-get install -y -qq strace || (apt-get update -qq && apt-get install -y -qq strace))"
-        " >/dev/null 2>&1");
-  }
-
   void SetUp() override {
-    if (!haveStrace())
-      GTEST_SKIP() << "strace is missing and could not be installed (Debian package strace)";
+    if (!straceUnusable().empty()) GTEST_SKIP() << straceUnusable();
   }
 };
 
