@@ -13,4 +13,15 @@ namespace check {
 /// returns.
 [[noreturn]] void finishCheck(ResultNumber resultNumber, std::string_view comment);
 
+/// The grades a result number can carry: 0 to 121 (ResultPartial + 121 is the largest
+/// result number) and -134 to -7; under the ICPC protocol only those from 0 up.
+inline constexpr int highestGrade = 121;
+inline constexpr int lowestGrade = -134;
+
+/// Finishes the check as partially correct with grade `grade` and `comment`, as
+/// finishCheck(ResultPartial + grade, comment) does for a grade a result number can
+/// carry. Any other grade (-6 to -1, which would be another verdict, or one past
+/// either end, which would wrap) fails the check, naming the grade. Never returns.
+[[noreturn]] void finishWithGrade(int grade, std::string_view comment);
+
 }  // namespace check

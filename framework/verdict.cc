@@ -18,7 +18,7 @@ Verdict failedCheck(std::string_view comment) {
   return {ResultCheckFailed, ByteString(texts::verdictCheckFailed), ByteString(comment), lightRed};
 }
 
-Verdict settleVerdict(ResultNumber resultNumber, std::string_view comment) {
+Verdict settleVerdict(ResultNumber resultNumber, std::string_view comment, bool negativeGrades) {
   switch (resultNumber) {
     case ResultOk:
       if (!outputStream.atEndAfterBlanks()) {
@@ -39,6 +39,9 @@ Verdict settleVerdict(ResultNumber resultNumber, std::string_view comment) {
       ByteString description(texts::verdictPartialPrefix);
       if (resultNumber != ResultPartial) appendDecimal(description, partialGrade(resultNumber));
       description.append(texts::verdictPartialSuffix);
+      if (partialGrade(resultNumber) < 0 && !negativeGrades) {
+        return failedCheck(ByteString(texts::negativeGrade) + description);
+      }
       return {resultNumber, description, ByteString(comment), yellow};
     }
   }

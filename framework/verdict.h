@@ -19,8 +19,9 @@ struct Verdict {
 };
 
 /// Settles `resultNumber` with `comment`: ResultOk stands only if nothing but blanks
-/// is left in the output (else it becomes a wrong format); 3 and 4 fail the check.
-Verdict settleVerdict(ResultNumber resultNumber, std::string_view comment);
+/// is left in the output (else it becomes a wrong format); 3 and 4 fail the check, and
+/// so does a negative grade unless `negativeGrades` (the protocol can deliver one).
+Verdict settleVerdict(ResultNumber resultNumber, std::string_view comment, bool negativeGrades);
 
 /// A failed check with `comment`.
 Verdict failedCheck(std::string_view comment);

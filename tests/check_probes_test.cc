@@ -745,6 +745,9 @@ struct FeedbackFaultCase {
   const char* input;  // the verdict the body asks for
   const char*
       judgeMessage;  // what judgemessage.txt holds afterwards: the failure's line, or "(none)"
+  // The line on standard error before the feedback failure's: that of a check that had
+  // failed already, its first cause.
+  const char* earlierLine = "";
 };
 
 void PrintTo(const FeedbackFaultCase& c, std::ostream* stream) { *stream << c.name; }
@@ -763,7 +766,8 @@ TEST_P(CheckFeedbackFaults, FailTheCheckLeavingNoVerdict) {
   const ProgramRun result = check(c.input, c.fault);
   EXPECT_EQ(result.signal, 0);
   EXPECT_EQ(result.exitCode, 5);
-  EXPECT_EQ(result.standardError, failedLine + "Невозможно записать в каталог feedback \r\n");
+  EXPECT_EQ(result.standardError,
+            c.earlierLine + failedLine + "Невозможно записать в каталог feedback \r\n");
   EXPECT_EQ(judgeMessage(),
             std::string(c.judgeMessage) == "failure" ? feedbackFailureMessage : c.judgeMessage);
   EXPECT_EQ(score(), "(none)");
@@ -776,7 +780,8 @@ INSTANTIATE_TEST_SUITE_P(
         FeedbackFaultCase{"WrongAnswerMessageClose", "judgemessage.txt:close", "1 wrong", "(none)"},
         FeedbackFaultCase{"WrongAnswerMessageDenied", "judgemessage.txt:denied", "1 wrong",
                           "(none)"},
-        FeedbackFaultCase{"FailedCheckMessageFull", "judgemessage.txt:full", "5 failed", "(none)"},
+        FeedbackFaultCase{"FailedCheckMessageFull", "judgemessage.txt:full", "5 failed", "(none)",
+                          "ОШИБКА failed \r\n"},
         FeedbackFaultCase{"GradeScoreFull", "score.txt:full", "13 graded", "failure"},
         FeedbackFaultCase{"GradeScoreCut", "score.txt:limit=1", "13 graded", "failure"},
         FeedbackFaultCase{"GradeScoreClose", "score.txt:close", "13 graded", "failure"},
