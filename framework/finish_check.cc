@@ -8,8 +8,7 @@
 namespace check {
 
 void finishCheck(ResultNumber resultNumber, std::string_view comment) {
-  const Verdict verdict =
-      settleVerdict(resultNumber, comment, deliveredGrades() == Grades::All);
+  const Verdict verdict = settleVerdict(resultNumber, comment, deliveredGrades() == Grades::All);
   // Closed before the delivery writes its files, also after a failure (a stream that
   // never opened closes as a no-op): a check that failed for want of descriptors
   // must not lose its feedback, and its cause, for the same want.
@@ -20,8 +19,8 @@ void finishCheck(ResultNumber resultNumber, std::string_view comment) {
 }
 
 void finishWithGrade(int grade, std::string_view comment) {
-  const bool carried = (grade >= 0 && grade <= highestGrade) ||
-                       (grade >= lowestGrade && grade < -ResultPartial);
+  const bool carried =
+      (grade >= 0 && grade <= highestGrade) || (grade >= lowestGrade && grade < -ResultPartial);
   if (!carried) {
     ByteString text(texts::gradeOutOfRange);
     appendDecimal(text, grade);

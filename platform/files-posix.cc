@@ -56,9 +56,7 @@ bool statRetrying(int descriptor, struct stat& status) {
 // A close that a signal interrupts has still released the descriptor (Linux), and a
 // file whose every byte was written before it is complete; any other failure of close
 // (EIO: the bytes may not have reached the file) is a failure.
-bool closedAfterWriting(int descriptor) {
-  return closeWritten(descriptor) == 0 || errno == EINTR;
-}
+bool closedAfterWriting(int descriptor) { return closeWritten(descriptor) == 0 || errno == EINTR; }
 
 bool truncateRetrying(int descriptor) {
   return retried([&] { return ftruncate(descriptor, 0); }) == 0;
