@@ -95,8 +95,11 @@ std::function<void()> outputOnStandardInput(const ScratchDirectory& scratch) {
   };
 }
 
-// A file's bytes, or "(none)" when it is not there.
+// A file's bytes, "(none)" when it is not there, or "(not a regular file)" (a FIFO
+// left there is never opened).
 std::string contentsOf(const std::string& path) {
+  struct stat status;
+  if (lstat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) return "(not a regular file)";
   std::string bytes;
   return readFile(path, bytes) ? bytes : "(none)";
 }
@@ -897,8 +900,8 @@ INSTANTIATE_TEST_SUITE_P(
         FeedbackCallCase{"MessageCloseInterrupted", "close:error=EINTR:when=1",
                          "feedback/judgemessage.txt", 43, wrongAnswerMessage, "(none)",
                          wrongAnswerLine},
-        FeedbackCallCase{"MessageCloseFails", "close:error=EIO:when=1",
-                         "feedback/judgemessage.txt", 5, "failure", "(none)", "failure"},
+        FeedbackCallCase{"MessageCloseFails", "close:error=EIO:when=1", "feedback/judgemessage.txt",
+                         5, "failure", "(none)", "failure"},
         // A read error on standard input names it, as the jury's files are named.
         FeedbackCallCase{"StandardInputReadFails", "read:error=EIO:when=1", "out", 5,
                          "ОШИБКА Ошибка чтения файла (стандартный ввод)\n", "(none)",
