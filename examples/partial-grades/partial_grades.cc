@@ -63,7 +63,8 @@ void gradeLines() {
   const check::ByteString comment = check::ByteString(check::cp866("Верных строк: ")) +
                                     decimal(rightLines) + check::cp866(" из ") + decimal(lines);
   if (rightLines == 0) check::finishCheck(check::ResultWrongAnswer, comment);
-  // A grade goes as ResultPartial + grade: here 0 to 99, well inside the range.
+  // Here 0 to 99, well inside the range; finishWithGrade fails the check on a grade
+  // out of it rather than let it wrap into another verdict.
   const std::int64_t grade = rightLines * 100 / lines;
-  check::finishCheck(static_cast<check::ResultNumber>(check::ResultPartial + grade), comment);
+  check::finishWithGrade(static_cast<int>(grade), comment);
 }
