@@ -188,7 +188,10 @@ bool removeFileIn(int directory, const char* name) {
 
 bool removeFileBelow(const char* directoryPath, const char* name) {
   std::string path(directoryPath);
-  if (!path.empty() && path.back() != '/') path.push_back('/');
+  // An empty path names no directory: `name` alone would be a file of the working
+  // directory.
+  if (path.empty()) return false;
+  if (path.back() != '/') path.push_back('/');
   path.append(name);
   return removeFileIn(AT_FDCWD, path.c_str());
 }

@@ -64,7 +64,8 @@ int openWritableDirectory(const char* path);
 bool removeFileIn(int directory, const char* name);
 
 /// Removes `name` from the directory at `directoryPath`, by path: for a directory that
-/// cannot be opened. Returns true when it is gone, also when it was never there.
+/// cannot be opened. Returns true when it is gone, also when it was never there;
+/// false for an empty `directoryPath`, which names no directory.
 bool removeFileBelow(const char* directoryPath, const char* name);
 
 /// Creates `name` in the directory `directory` as a new regular file, never blocking,

@@ -116,6 +116,8 @@ void openJuryFile(CharStream& stream, const char* path, StreamRole role) {
 // Errors are reported in this order: the parameters, the arguments, the feedback
 // directory, the input, the answer, standard input.
 void startIcpc(void (*takeArguments)(Arguments arguments)) {
+  // A score cannot be negative: the framework settles a negative grade as a failed
+  // check, so the delivery only delivers.
   setDelivery(deliverIcpc, Grades::NonNegative);
   feedbackDirectory = -1;
   const int count = platform::parameterCount();

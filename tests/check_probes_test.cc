@@ -908,6 +908,20 @@ INSTANTIATE_TEST_SUITE_P(
                          "ОШИБКА Ошибка чтения файла (стандартный ввод) \r\n"}),
     feedbackCallCaseName);
 
+// A feedback directory named by the empty string names none: the files an unusable
+// directory has removed by path are not looked for in the working directory.
+TEST_F(FeedbackFixture, EmptyDirectoryNameRemovesNothing) {
+  writeFile(scratch.file("in"), "1 wrong");
+  writeFile(scratch.file("judgemessage.txt"), "mine");
+  writeFile(scratch.file("score.txt"), "mine");
+  const ProgramRun result =
+      run(scratch, driverCommand(true, "none", {"in", "ans", ""}), outputOnStandardInput(scratch));
+  EXPECT_EQ(result.exitCode, 5);
+  EXPECT_EQ(result.standardError, failedLine + "Невозможно записать в каталог  \r\n");
+  EXPECT_EQ(contentsOf(scratch.file("judgemessage.txt")), "mine");
+  EXPECT_EQ(contentsOf(scratch.file("score.txt")), "mine");
+}
+
 // check-icpc (a static program, as a judge installs it) at each descriptor limit from
 // 3, with an earlier run's feedback in the directory: the first cause is the one
 // reported, its line in judgemessage.txt where a descriptor is left for it, and no
