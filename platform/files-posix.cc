@@ -6,7 +6,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <string>
+#include <climits>
+#include <cstring>
 
 #include "platform/write_calls.h"
 
@@ -187,13 +188,18 @@ bool removeFileIn(int directory, const char* name) {
 }
 
 bool removeFileBelow(const char* directoryPath, const char* name) {
-  std::string path(directoryPath);
   // An empty path names no directory: `name` alone would be a file of the working
-  // directory.
-  if (path.empty()) return false;
-  if (path.back() != '/') path.push_back('/');
-  path.append(name);
-  return removeFileIn(AT_FDCWD, path.c_str());
+  // directory. A joined path past PATH_MAX is one the system refuses anyway.
+  const std::string_view directory(directoryPath);
+  const std::string_view file(name);
+  char path[PATH_MAX];
+  if (directory.empty() || directory.size() + 1 + file.size() >= sizeof path) return false;
+  std::memcpy(path, directory.data(), directory.size());
+  std::size_t length = directory.size();
+  if (path[length - 1] != '/') path[length++] = '/';
+  std::memcpy(path + length, file.data(), file.size());
+  path[length + file.size()] = '\0';
+  return removeFileIn(AT_FDCWD, path);
 }
 
 // A new file only: whatever stands at `name` (a file planted there, a link, a FIFO)

@@ -35,10 +35,10 @@ std::size_t escapedWidth(char byte) { return plainByte(byte) ? 1 : byte == '\\' 
 
 }  // namespace
 
-bool showsWhole(std::string_view bytes) {
-  if (bytes.size() > Excerpt::capacity) return false;
+bool showsFirstBytes(const Excerpt& head, std::size_t count) {
+  if (count > head.size) count = head.size;
   std::size_t width = 0;
-  for (const char byte : bytes) width += escapedWidth(byte);
+  for (std::size_t i = 0; i < count; ++i) width += escapedWidth(head.bytes[i]);
   return width <= excerptTextLimit;
 }
 

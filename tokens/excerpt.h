@@ -66,8 +66,9 @@ struct DifferingToken {
   bool complete() const { return head.cut && around.cut; }
 };
 
-/// Whether an excerpt from a token's start shows all of `bytes`, its first bytes.
-bool showsWhole(std::string_view bytes);
+/// Whether `head`, an excerpt from a token's start, shows the first `count` of the
+/// bytes it keeps (all of them when it keeps fewer).
+bool showsFirstBytes(const Excerpt& head, std::size_t count);
 
 /// Appends `excerpt` to `text` in double quotes, escaped, `...` after a cut.
 void appendExcerpt(ByteString& text, const Excerpt& excerpt);

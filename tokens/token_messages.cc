@@ -35,9 +35,10 @@ ByteString expectedNumber(const ScanPosition& position, const Excerpt& expected,
 
 void reportDifferentTokens(const ScanPosition& position, std::uint64_t agreed,
                            const DifferingToken& expected, const DifferingToken& found) {
-  const bool fromStart = agreed < Excerpt::capacity &&
-                         showsWhole(expected.head.view().substr(0, agreed + 1)) &&
-                         showsWhole(found.head.view().substr(0, agreed + 1));
+  // From the start when both excerpts show the bytes up to the first difference and
+  // the byte there (or the end of the shorter token).
+  const bool fromStart = agreed < Excerpt::capacity && showsFirstBytes(expected.head, agreed + 1) &&
+                         showsFirstBytes(found.head, agreed + 1);
   ByteString text;
   if (fromStart) {
     text = tokenAt(position);

@@ -98,10 +98,11 @@ bool wholeTokensMatch(std::string_view answer, std::string_view output) {
       !validatorFlags.caseSensitive);
   DifferingToken expected;
   DifferingToken found;
-  expected.agree(answer.substr(0, agreed));
-  expected.take(answer.substr(agreed));
-  found.agree(output.substr(0, agreed));
-  found.take(output.substr(agreed));
+  // Views built by hand: substr would check its start and carry the code to throw.
+  expected.agree(std::string_view(answer.data(), agreed));
+  expected.take(std::string_view(answer.data() + agreed, answer.size() - agreed));
+  found.agree(std::string_view(output.data(), agreed));
+  found.take(std::string_view(output.data() + agreed, output.size() - agreed));
   Decimal answerValue;
   if (!validatorFlags.hasTolerance() || parseFloat(answer, answerValue) != FloatStatus::number) {
     reportDifferentTokens(position, agreed, expected, found);
