@@ -104,7 +104,10 @@ void CharStream::close() {
 }
 
 void CharStream::reportError(ResultNumber resultNumber, std::string_view message) const {
-  if (role == RoleOutput) finishCheck(resultNumber, message);
+  // Standard input, handed over by descriptor, is named in a failed check as the
+  // jury's files are, so that the judge hears which stream failed.
+  const bool namedOutput = resultNumber == ResultCheckFailed && isOpen && !ownsDescriptor;
+  if (role == RoleOutput && !namedOutput) finishCheck(resultNumber, message);
   finishCheck(ResultCheckFailed, ByteString(message) + " (" + name + ")");
 }
 

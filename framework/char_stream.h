@@ -7,7 +7,8 @@
 // file's true end ends the stream.
 // Every problem met while reading ends the check through `reportError`:
 // the contestant's output keeps the caller's result number; the jury's input and
-// answer files always fail the check, with the file's name added to the comment.
+// answer files always fail the check, with the file's name added to the comment, as
+// does a read error on standard input.
 //
 // A stream that was never opened is all zero and can be closed safely.
 #pragma once
@@ -96,7 +97,8 @@ class CharStream {
   void close();
 
   /// Ends the check: a problem in the output keeps `resultNumber`; one in the input
-  /// or answer fails the check with " (name)" after `message`.
+  /// or answer fails the check with " (name)" after `message`, and so does a failed
+  /// check on an output attached by descriptor (standard input).
   [[noreturn]] void reportError(ResultNumber resultNumber, std::string_view message) const;
 
   /// The lookahead becomes the end marker if `atEndOfFile`, else a space.

@@ -4,6 +4,7 @@
 #include "framework/message.h"
 #include "framework/protocol.h"
 #include "framework/reader.h"
+#include "framework/texts.h"
 #include "framework/verdict.h"
 
 namespace check {
@@ -13,14 +14,25 @@ namespace {
   // An accept first meets the end rule of the file under judgement's reader, which
   // may end the check with a fault of its own.
   if (resultNumber == ResultOk) endReaders();
-  const Verdict verdict = settleVerdict(resultNumber, comment, utf8);
-  // A check can fail before the streams are open, so a failed one leaves them be.
-  if (verdict.resultNumber != ResultCheckFailed) {
-    inputStream.close();
-    outputStream.close();
-    answerStream.close();
-  }
+  const Verdict verdict =
+      settleVerdict(resultNumber, comment, deliveredGrades() == Grades::All, utf8);
+  // Closed before the delivery writes its files, also after a failure (a stream that
+  // never opened closes as a no-op): a check that failed for want of descriptors
+  // must not lose its feedback, and its cause, for the same want.
+  inputStream.close();
+  outputStream.close();
+  answerStream.close();
   deliverVerdict(verdict);
+}
+
+// A grade that a result number cannot carry fails the check, naming it.
+void checkGrade(std::int64_t grade) {
+  const bool carried =
+      (grade >= 0 && grade <= highestGrade) || (grade >= lowestGrade && grade < -ResultPartial);
+  if (carried) return;
+  ByteString text(texts::gradeOutOfRange);
+  appendDecimal(text, grade);
+  finishCheck(ResultCheckFailed, text);
 }
 
 }  // namespace
@@ -31,6 +43,16 @@ void finishCheck(ResultNumber resultNumber, std::string_view comment) {
 
 void finishCheck(ResultNumber resultNumber, const Message& comment) {
   finishWith(resultNumber, comment.view(), true);
+}
+
+void finishWithGrade(std::int64_t grade, std::string_view comment) {
+  checkGrade(grade);
+  finishCheck(static_cast<ResultNumber>(ResultPartial + grade), comment);
+}
+
+void finishWithGrade(std::int64_t grade, const Message& comment) {
+  checkGrade(grade);
+  finishCheck(static_cast<ResultNumber>(ResultPartial + grade), comment);
 }
 
 }  // namespace check

@@ -18,4 +18,18 @@ class Message;  // framework/message.h
 /// The same with a comment built at run time in UTF-8 (see framework/message.h).
 [[noreturn]] void finishCheck(ResultNumber resultNumber, const Message& comment);
 
+/// The grades a result number can carry: 0 to 121 (ResultPartial + 121 is the largest
+/// result number) and -134 to -7; under the ICPC protocol only those from 0 up.
+inline constexpr int highestGrade = 121;
+inline constexpr int lowestGrade = -134;
+
+/// Finishes the check as partially correct with grade `grade` and `comment`, as
+/// finishCheck(ResultPartial + grade, comment) does for a grade a result number can
+/// carry. Any other grade (-6 to -1, which would be another verdict, or one past
+/// either end, which would wrap) fails the check, naming the grade. Never returns.
+[[noreturn]] void finishWithGrade(std::int64_t grade, std::string_view comment);
+
+/// The same with a comment built at run time in UTF-8.
+[[noreturn]] void finishWithGrade(std::int64_t grade, const Message& comment);
+
 }  // namespace check

@@ -105,15 +105,12 @@ template <typename... Parts>
   finishCheck(ResultOk, message(parts...));
 }
 
-/// The most a grade may be: ResultPartial + grade must stay an 8-bit result number.
-inline constexpr int maxGrade = 121;
-
-/// Ends the check as partially correct with grade `grade` (0 to maxGrade) and the
-/// message of `parts`; a grade outside that range fails the check, never wraps.
+/// Ends the check as partially correct with grade `grade` and the message of `parts`;
+/// a grade that no result number can carry fails the check, never wraps (see
+/// finishWithGrade).
 template <typename... Parts>
 [[noreturn]] void partiallyCorrect(std::int64_t grade, const Parts&... parts) {
-  if (grade < 0 || grade > maxGrade) failCheck("grade ", grade, " is outside 0 to ", maxGrade);
-  finishCheck(static_cast<ResultNumber>(ResultPartial + grade), message(parts...));
+  finishWithGrade(grade, message(parts...));
 }
 
 }  // namespace check

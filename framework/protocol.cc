@@ -17,10 +17,16 @@ void reportBeforeStart(const Verdict& verdict) {
 }
 
 DeliverVerdict activeDelivery = reportBeforeStart;
+Grades activeGrades = Grades::All;
 
 }  // namespace
 
-void setDelivery(DeliverVerdict deliver) { activeDelivery = deliver; }
+void setDelivery(DeliverVerdict deliver, Grades grades) {
+  activeDelivery = deliver;
+  activeGrades = grades;
+}
+
+Grades deliveredGrades() { return activeGrades; }
 
 void deliverVerdict(const Verdict& verdict) {
   activeDelivery(verdict);

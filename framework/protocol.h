@@ -7,6 +7,8 @@
 // the protocol's start chose.
 #pragma once
 
+#include <cstdint>
+
 #include "framework/run_check.h"
 #include "framework/verdict.h"
 
@@ -20,8 +22,17 @@ using StartProtocol = void (*)(void (*takeArguments)(Arguments arguments));
 /// A protocol's delivery: reports `verdict` and ends the process. Never returns.
 using DeliverVerdict = void (*)(const Verdict& verdict);
 
-/// Makes `deliver` the way every verdict from now on is delivered.
-void setDelivery(DeliverVerdict deliver);
+/// The grades a protocol's delivery can carry.
+enum class Grades : std::uint8_t {
+  All,          ///< every partial grade, negative ones included
+  NonNegative,  ///< grades k >= 0 only: a negative grade is settled as a failed check
+};
+
+/// Makes `deliver` the way every verdict from now on is delivered, carrying `grades`.
+void setDelivery(DeliverVerdict deliver, Grades grades = Grades::All);
+
+/// The grades the active delivery carries (every one before a protocol has started).
+Grades deliveredGrades();
 
 /// Delivers `verdict` the active protocol's way; before a protocol has started, it
 /// is reported on the console with the result number as the exit code. Never returns.

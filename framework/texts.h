@@ -27,6 +27,7 @@ inline constexpr auto readPastEnd = cp866("Чтение после конца ф
 inline constexpr auto fileReadError = cp866("Ошибка чтения файла");
 inline constexpr auto extraOutput = cp866("Лишняя информация в выходном файле");
 inline constexpr auto badResultNumber = cp866("Неверный код результата проверки");
+inline constexpr auto gradeOutOfRange = cp866("Оценка вне допустимых пределов: ");
 inline constexpr auto resultFileError = cp866("Невозможно создать файл с результатом проверки ");
 inline constexpr auto endOfFileInstead = cp866("Конец файла вместо ");
 inline constexpr auto foundInstead = cp866(" вместо ");

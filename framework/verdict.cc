@@ -20,7 +20,8 @@ Verdict failedCheck(std::string_view comment) {
 }
 
 // The framework's own comments are code page 866; the body's are in `utf8`'s encoding.
-Verdict settleVerdict(ResultNumber resultNumber, std::string_view comment, bool utf8) {
+Verdict settleVerdict(ResultNumber resultNumber, std::string_view comment, bool negativeGrades,
+                      bool utf8) {
   switch (resultNumber) {
     case ResultOk:
       if (!outputStream.atEndAfterBlanks()) {
@@ -46,6 +47,9 @@ Verdict settleVerdict(ResultNumber resultNumber, std::string_view comment, bool 
       ByteString description(texts::verdictPartialPrefix);
       if (resultNumber != ResultPartial) appendDecimal(description, partialGrade(resultNumber));
       description.append(texts::verdictPartialSuffix);
+      if (partialGrade(resultNumber) < 0 && !negativeGrades) {
+        return failedCheck(ByteString(texts::negativeGrade) + description);
+      }
       return {resultNumber, description, ByteString(comment), utf8, yellow};
     }
   }

@@ -20,9 +20,11 @@ struct Verdict {
 };
 
 /// Settles `resultNumber` with `comment`: ResultOk stands only if nothing but blanks
-/// is left in the output (else it becomes a wrong format); 3 and 4 fail the check.
+/// is left in the output (else it becomes a wrong format); 3 and 4 fail the check, and
+/// so does a negative grade unless `negativeGrades` (the protocol can deliver one).
 /// `utf8` tells the comment's encoding: UTF-8 built at run time, or code page 866.
-Verdict settleVerdict(ResultNumber resultNumber, std::string_view comment, bool utf8 = false);
+Verdict settleVerdict(ResultNumber resultNumber, std::string_view comment, bool negativeGrades,
+                      bool utf8 = false);
 
 /// A failed check with `comment`.
 Verdict failedCheck(std::string_view comment);

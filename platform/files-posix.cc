@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstring>
 
 #include "platform/write_calls.h"
 
@@ -52,6 +54,11 @@ bool statRetrying(int descriptor, struct stat& status) {
   return retried([&] { return fstat(descriptor, &status); }) == 0;
 }
 
+// A close that a signal interrupts has still released the descriptor (Linux), and a
+// file whose every byte was written before it is complete; any other failure of close
+// (EIO: the bytes may not have reached the file) is a failure.
+bool closedAfterWriting(int descriptor) { return closeWritten(descriptor) == 0 || errno == EINTR; }
+
 bool truncateRetrying(int descriptor) {
   return retried([&] { return ftruncate(descriptor, 0); }) == 0;
 }
@@ -97,7 +104,7 @@ bool replaceAndClose(int descriptor, std::string_view bytes, const char* path) {
     closeWritten(descriptor);
     return false;
   }
-  if (closeWritten(descriptor) != 0) {
+  if (!closedAfterWriting(descriptor)) {
     if (regular && path != nullptr) truncatePathRetrying(path);
     return false;
   }
@@ -169,7 +176,7 @@ bool writeNewFile(const char* path, std::string_view bytes) {
 int openWritableDirectory(const char* path) {
   const int descriptor = openRetrying(AT_FDCWD, path, O_RDONLY | O_DIRECTORY);
   if (descriptor < 0) return -1;
-  if (faccessat(AT_FDCWD, path, W_OK | X_OK, AT_EACCESS) != 0) {
+  if (retried([&] { return faccessat(AT_FDCWD, path, W_OK | X_OK, AT_EACCESS); }) != 0) {
     close(descriptor);
     return -1;
   }
@@ -177,11 +184,28 @@ int openWritableDirectory(const char* path) {
 }
 
 bool removeFileIn(int directory, const char* name) {
-  return unlinkat(directory, name, 0) == 0 || errno == ENOENT;
+  return retried([&] { return unlinkat(directory, name, 0); }) == 0 || errno == ENOENT;
 }
 
+bool removeFileBelow(const char* directoryPath, const char* name) {
+  // An empty path names no directory: `name` alone would be a file of the working
+  // directory. A joined path past PATH_MAX is one the system refuses anyway.
+  const std::string_view directory(directoryPath);
+  const std::string_view file(name);
+  char path[PATH_MAX];
+  if (directory.empty() || directory.size() + 1 + file.size() >= sizeof path) return false;
+  std::memcpy(path, directory.data(), directory.size());
+  std::size_t length = directory.size();
+  if (path[length - 1] != '/') path[length++] = '/';
+  std::memcpy(path + length, file.data(), file.size());
+  path[length + file.size()] = '\0';
+  return removeFileIn(AT_FDCWD, path);
+}
+
+// A new file only: whatever stands at `name` (a file planted there, a link, a FIFO)
+// makes the open fail rather than be followed, written or waited on.
 bool writeNewFileIn(int directory, const char* name, std::string_view bytes) {
-  const int descriptor = openToWriteRetrying(directory, name, O_NOFOLLOW);
+  const int descriptor = openToWriteRetrying(directory, name, O_EXCL | O_NOFOLLOW | O_NONBLOCK);
   if (descriptor < 0) return false;
   return replaceAndClose(descriptor, bytes, nullptr);
 }

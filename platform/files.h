@@ -49,7 +49,8 @@ void closeFile(int descriptor);
 bool writeAll(int descriptor, std::string_view bytes);
 
 /// Creates `path`, or empties it if it exists, and writes `bytes` to it. Returns false
-/// when opening, writing or closing reported an error. A file that could not be kept
+/// when opening, writing or closing reported an error (a close that a signal
+/// interrupts after the whole write is none). A file that could not be kept
 /// open is left as it was; a regular file that could is left empty on any later
 /// failure, never holding part of `bytes`.
 bool writeNewFile(const char* path, std::string_view bytes);
@@ -62,10 +63,17 @@ int openWritableDirectory(const char* path);
 /// also when it was never there.
 bool removeFileIn(int directory, const char* name);
 
-/// Creates `name` in the directory `directory` (emptying a file already there, never
-/// following a symbolic link) and writes `bytes` to it. Returns false when opening,
-/// writing or closing reported an error; a failed write leaves a regular file empty,
-/// a failed close may leave it holding `bytes`.
+/// Removes `name` from the directory at `directoryPath`, by path: for a directory that
+/// cannot be opened. Returns true when it is gone, also when it was never there;
+/// false for an empty `directoryPath`, which names no directory.
+bool removeFileBelow(const char* directoryPath, const char* name);
+
+/// Creates `name` in the directory `directory` as a new regular file, never blocking,
+/// and writes `bytes` to it. Anything already there (a file, a symbolic link, a FIFO)
+/// makes it fail untouched. Returns false when opening, writing or closing reported
+/// an error; a failed write leaves the file empty, a failed close may leave it
+/// holding `bytes`. A close that a signal interrupts after the whole write is no
+/// failure.
 bool writeNewFileIn(int directory, const char* name, std::string_view bytes);
 
 }  // namespace check::platform

@@ -28,32 +28,38 @@ constexpr char judgeMessageFile[] = "judgemessage.txt";
 constexpr char scoreFile[] = "score.txt";
 constexpr int standardInput = 0;
 
-// The feedback directory once it is known to be writable and cleared of an earlier
-// run's feedback, else -1.
+// The feedback directory while it can take the feedback files, else -1.
 int feedbackDirectory = -1;
 
 const char* feedbackPath() { return platform::parameter(3); }
 
 // Opens the feedback directory and removes a judgemessage.txt and score.txt left in it
-// by an earlier run, so that a reused directory never shows an earlier verdict.
+// by an earlier run, so that a reused directory never shows an earlier verdict; false
+// when it cannot be used. A directory that cannot be opened, or may not be written,
+// still has both removed by path where the system allows it. When only one of the two
+// could be removed the directory is kept, so that the failure's line can take
+// judgemessage.txt's place; when neither could, nothing is written there.
 bool openFeedbackDirectory() {
   const int directory = platform::openWritableDirectory(feedbackPath());
-  if (directory < 0) return false;
-  if (!platform::removeFileIn(directory, judgeMessageFile) ||
-      !platform::removeFileIn(directory, scoreFile)) {
-    platform::closeFile(directory);
+  if (directory < 0) {
+    platform::removeFileBelow(feedbackPath(), judgeMessageFile);
+    platform::removeFileBelow(feedbackPath(), scoreFile);
     return false;
   }
-  feedbackDirectory = directory;
-  return true;
+  const bool judgeMessageRemoved = platform::removeFileIn(directory, judgeMessageFile);
+  const bool scoreRemoved = platform::removeFileIn(directory, scoreFile);
+  if (judgeMessageRemoved || scoreRemoved) feedbackDirectory = directory;
+  if (!judgeMessageRemoved && !scoreRemoved) platform::closeFile(directory);
+  return judgeMessageRemoved && scoreRemoved;
 }
 
 // Writes the feedback files of `verdict`: none for a plain accept, judgemessage.txt
-// for every other verdict, and score.txt for a grade. A failed check leaves no
-// score.txt.
+// for every other verdict, and score.txt for a grade, each a new file. A failed check
+// first removes both, so that it leaves no score.txt and only its own line.
 bool writeFeedback(const Verdict& verdict) {
   if (verdict.resultNumber == ResultCheckFailed &&
-      !platform::removeFileIn(feedbackDirectory, scoreFile)) {
+      !(platform::removeFileIn(feedbackDirectory, scoreFile) &&
+        platform::removeFileIn(feedbackDirectory, judgeMessageFile))) {
     return false;
   }
   if (verdict.resultNumber == ResultOk && verdict.comment.empty()) return true;
@@ -75,23 +81,32 @@ std::uint8_t exitCodeOf(ResultNumber resultNumber) {
   return exitRejected;
 }
 
+// Delivers `verdict` as settled; a feedback file that cannot be written fails the
+// check. A check that had failed already keeps its own line first on standard error,
+// its first cause, and then leaves judgemessage.txt empty of any other.
 [[noreturn]] void deliverIcpc(const Verdict& settled) {
+  // A constraints file asked for and not written fails the check.
   Verdict verdict = settled;
-  if (isPartialGrade(verdict.resultNumber) && partialGrade(verdict.resultNumber) < 0) {
-    verdict = failedCheck(ByteString(texts::negativeGrade) + verdict.description);
-  }
   if (verdict.resultNumber != ResultCheckFailed && !writeConstraints()) {
     verdict = failedCheck(ByteString(texts::constraintsFileError) + constraintsPath());
   }
-  if (feedbackDirectory >= 0 && !writeFeedback(verdict)) {
-    verdict = failedCheck(ByteString(texts::feedbackError) + feedbackPath());
-    // A judgemessage.txt that cannot hold the failure's line holds nothing.
-    if (!writeFeedback(verdict)) platform::removeFileIn(feedbackDirectory, judgeMessageFile);
+  if (feedbackDirectory < 0 || writeFeedback(verdict)) {
+    if (feedbackDirectory >= 0) platform::closeFile(feedbackDirectory);
+    feedbackDirectory = -1;
+    reportOnConsole(verdict);
+    platform::exitProcess(exitCodeOf(verdict.resultNumber));
   }
-  if (feedbackDirectory >= 0) platform::closeFile(feedbackDirectory);
+  const Verdict failure = failedCheck(ByteString(texts::feedbackError) + feedbackPath());
+  const bool failedBefore = verdict.resultNumber == ResultCheckFailed;
+  // A judgemessage.txt that cannot hold the failure's line holds nothing.
+  if (failedBefore || !writeFeedback(failure)) {
+    platform::removeFileIn(feedbackDirectory, judgeMessageFile);
+  }
+  platform::closeFile(feedbackDirectory);
   feedbackDirectory = -1;
-  reportOnConsole(verdict);
-  platform::exitProcess(exitCodeOf(verdict.resultNumber));
+  if (failedBefore) reportOnConsole(verdict);
+  if (!failedBefore || verdict.comment != failure.comment) reportOnConsole(failure);
+  platform::exitProcess(ResultCheckFailed);
 }
 
 // The input and the answer are the jury's: one that is missing or cannot be read
@@ -108,7 +123,9 @@ void openJuryFile(CharStream& stream, const char* path, StreamRole role) {
 // Errors are reported in this order: the parameters, the arguments, the feedback
 // directory, the input, the answer, standard input.
 void startIcpc(void (*takeArguments)(Arguments arguments)) {
-  setDelivery(deliverIcpc);
+  // A score cannot be negative: the framework settles a negative grade as a failed
+  // check, so the delivery only delivers.
+  setDelivery(deliverIcpc, Grades::NonNegative);
   feedbackDirectory = -1;
   const int count = platform::parameterCount();
   if (count < 3) {

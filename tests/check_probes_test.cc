@@ -27,6 +27,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/support/run_program.h"
@@ -94,8 +95,11 @@ std::function<void()> outputOnStandardInput(const ScratchDirectory& scratch) {
   };
 }
 
-// A file's bytes, or "(none)" when it is not there.
+// A file's bytes, "(none)" when it is not there, or "(not a regular file)" (a FIFO
+// left there is never opened).
 std::string contentsOf(const std::string& path) {
+  struct stat status;
+  if (lstat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) return "(not a regular file)";
   std::string bytes;
   return readFile(path, bytes) ? bytes : "(none)";
 }
@@ -298,7 +302,8 @@ class CheckInjected : public StraceTest {
                                       "-o",
                                       scratch.file("trace"),
                                       "-e",
-                                      "trace=openat,newfstatat,fcntl,read,write,close"};
+                                      "trace=openat,newfstatat,fcntl,read,write,close,faccessat2,"
+                                      "unlinkat"};
     if (!inject.empty()) {
       whole.push_back("-e");
       whole.push_back("inject=" + inject);
@@ -309,8 +314,12 @@ class CheckInjected : public StraceTest {
     }
     whole.push_back("--");
     whole.insert(whole.end(), command.begin(), command.end());
-    const ProgramRun result = run(scratch, whole, inChild);
+    ProgramRun result = run(scratch, whole, inChild);
     log = contentsOf(scratch.file("trace"));
+    // strace says where a relative -P path leads, on the same standard error.
+    const std::string resolved = "strace: Requested path ";
+    if (result.standardError.starts_with(resolved))
+      result.standardError.erase(0, result.standardError.find('\n') + 1);
     return result;
   }
 
@@ -745,6 +754,9 @@ struct FeedbackFaultCase {
   const char* input;  // the verdict the body asks for
   const char*
       judgeMessage;  // what judgemessage.txt holds afterwards: the failure's line, or "(none)"
+  // The line on standard error before the feedback failure's: that of a check that had
+  // failed already, its first cause.
+  const char* earlierLine = "";
 };
 
 void PrintTo(const FeedbackFaultCase& c, std::ostream* stream) { *stream << c.name; }
@@ -763,7 +775,8 @@ TEST_P(CheckFeedbackFaults, FailTheCheckLeavingNoVerdict) {
   const ProgramRun result = check(c.input, c.fault);
   EXPECT_EQ(result.signal, 0);
   EXPECT_EQ(result.exitCode, 5);
-  EXPECT_EQ(result.standardError, failedLine + "Невозможно записать в каталог feedback \r\n");
+  EXPECT_EQ(result.standardError,
+            c.earlierLine + failedLine + "Невозможно записать в каталог feedback \r\n");
   EXPECT_EQ(judgeMessage(),
             std::string(c.judgeMessage) == "failure" ? feedbackFailureMessage : c.judgeMessage);
   EXPECT_EQ(score(), "(none)");
@@ -776,7 +789,8 @@ INSTANTIATE_TEST_SUITE_P(
         FeedbackFaultCase{"WrongAnswerMessageClose", "judgemessage.txt:close", "1 wrong", "(none)"},
         FeedbackFaultCase{"WrongAnswerMessageDenied", "judgemessage.txt:denied", "1 wrong",
                           "(none)"},
-        FeedbackFaultCase{"FailedCheckMessageFull", "judgemessage.txt:full", "5 failed", "(none)"},
+        FeedbackFaultCase{"FailedCheckMessageFull", "judgemessage.txt:full", "5 failed", "(none)",
+                          "ОШИБКА failed \r\n"},
         FeedbackFaultCase{"GradeScoreFull", "score.txt:full", "13 graded", "failure"},
         FeedbackFaultCase{"GradeScoreCut", "score.txt:limit=1", "13 graded", "failure"},
         FeedbackFaultCase{"GradeScoreClose", "score.txt:close", "13 graded", "failure"},
@@ -809,6 +823,225 @@ TEST_F(CheckInjected, FailedFeedbackWriteOrCloseLeavesOnlyTheFailure) {
     EXPECT_EQ(contentsOf(scratch.file("feedback/score.txt")), "(none)");
   }
 }
+
+// ---------------------------------------------------------------------------------
+// The feedback directory under faults: a failed check never stands beside an earlier
+// verdict, and an interrupted call is no failure.
+
+struct FeedbackCallCase {
+  const char* name;
+  const char* injection;  // an strace injection
+  const char* onlyPath;   // counted on this file only (as the check names it), or ""
+  int exitCode;
+  const char* judgeMessage;  // "failure": the feedback failure's line; "(none)"; or the text
+  const char* score;
+  const char* console;  // standard error; "failure": the feedback failure's line
+};
+
+void PrintTo(const FeedbackCallCase& c, std::ostream* stream) { *stream << c.name; }
+std::string feedbackCallCaseName(const ::testing::TestParamInfo<FeedbackCallCase>& info) {
+  return info.param.name;
+}
+
+class CheckInjectedFeedback : public CheckInjected,
+                              public ::testing::WithParamInterface<FeedbackCallCase> {};
+
+// A wrong answer under the ICPC protocol, the directory holding an earlier run's
+// judgemessage.txt and score.txt, one call failing or interrupted.
+TEST_P(CheckInjectedFeedback, GivesItsVerdict) {
+  const FeedbackCallCase& c = GetParam();
+  writeFile(scratch.file("in"), "1 wrong");
+  writeFile(scratch.file("out"), "");
+  writeFile(scratch.file("ans"), "");
+  ASSERT_EQ(mkdir(scratch.file("feedback").c_str(), 0755), 0);
+  writeFile(scratch.file("feedback/judgemessage.txt"), "earlier");
+  writeFile(scratch.file("feedback/score.txt"), "99\n");
+  std::string log;
+  const ProgramRun result =
+      traced(icpcCommand("none"), c.injection, log, outputOnStandardInput(scratch), c.onlyPath);
+  EXPECT_NE(log.find("(INJECTED)"), std::string::npos) << log;
+  EXPECT_EQ(result.signal, 0);
+  EXPECT_EQ(result.exitCode, c.exitCode) << log;
+  const std::string failure = failedLine + "Невозможно записать в каталог feedback \r\n";
+  EXPECT_EQ(result.standardError, std::string(c.console) == "failure" ? failure : c.console);
+  EXPECT_EQ(contentsOf(scratch.file("feedback/judgemessage.txt")),
+            std::string(c.judgeMessage) == "failure" ? feedbackFailureMessage : c.judgeMessage);
+  EXPECT_EQ(contentsOf(scratch.file("feedback/score.txt")), c.score);
+}
+
+const char* const wrongAnswerMessage = "WA Неверный ответ wrong\n";
+const char* const wrongAnswerLine = "WA Неверный ответ wrong \r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, CheckInjectedFeedback,
+    ::testing::Values(
+        // A directory that cannot be opened or used has the earlier files removed by
+        // path; no line can be written there.
+        FeedbackCallCase{"DirectoryOpenFails", "openat:error=EIO:when=1", "feedback", 5, "(none)",
+                         "(none)", "failure"},
+        FeedbackCallCase{"DirectoryAccessFails", "faccessat2:error=EIO:when=1", "", 5, "(none)",
+                         "(none)", "failure"},
+        // One removal that fails keeps the directory for the failure's line.
+        FeedbackCallCase{"FirstRemovalFails", "unlinkat:error=EIO:when=1", "", 5, "failure",
+                         "(none)", "failure"},
+        FeedbackCallCase{"SecondRemovalFails", "unlinkat:error=EIO:when=2", "", 5, "failure",
+                         "(none)", "failure"},
+        // A directory that refuses every removal keeps what was there: only the exit
+        // code tells the verdict.
+        FeedbackCallCase{"NoRemovalWorks", "unlinkat:error=EIO:when=1+", "", 5, "earlier", "99\n",
+                         "failure"},
+        FeedbackCallCase{"RemovalInterrupted", "unlinkat:error=EINTR:when=1", "", 43,
+                         wrongAnswerMessage, "(none)", wrongAnswerLine},
+        FeedbackCallCase{"SecondRemovalInterrupted", "unlinkat:error=EINTR:when=2", "", 43,
+                         wrongAnswerMessage, "(none)", wrongAnswerLine},
+        FeedbackCallCase{"AccessInterrupted", "faccessat2:error=EINTR:when=1", "", 43,
+                         wrongAnswerMessage, "(none)", wrongAnswerLine},
+        // A close interrupted after the whole write is no failure; one that fails is.
+        FeedbackCallCase{"MessageCloseInterrupted", "close:error=EINTR:when=1",
+                         "feedback/judgemessage.txt", 43, wrongAnswerMessage, "(none)",
+                         wrongAnswerLine},
+        FeedbackCallCase{"MessageCloseFails", "close:error=EIO:when=1", "feedback/judgemessage.txt",
+                         5, "failure", "(none)", "failure"},
+        // A read error on standard input names it, as the jury's files are named.
+        FeedbackCallCase{"StandardInputReadFails", "read:error=EIO:when=1", "out", 5,
+                         "ОШИБКА Ошибка чтения файла (стандартный ввод)\n", "(none)",
+                         "ОШИБКА Ошибка чтения файла (стандартный ввод) \r\n"}),
+    feedbackCallCaseName);
+
+// A feedback directory named by the empty string names none: the files an unusable
+// directory has removed by path are not looked for in the working directory.
+TEST_F(FeedbackFixture, EmptyDirectoryNameRemovesNothing) {
+  writeFile(scratch.file("in"), "1 wrong");
+  writeFile(scratch.file("judgemessage.txt"), "mine");
+  writeFile(scratch.file("score.txt"), "mine");
+  const ProgramRun result =
+      run(scratch, driverCommand(true, "none", {"in", "ans", ""}), outputOnStandardInput(scratch));
+  EXPECT_EQ(result.exitCode, 5);
+  EXPECT_EQ(result.standardError, failedLine + "Невозможно записать в каталог  \r\n");
+  EXPECT_EQ(contentsOf(scratch.file("judgemessage.txt")), "mine");
+  EXPECT_EQ(contentsOf(scratch.file("score.txt")), "mine");
+}
+
+// check-icpc (a static program, as a judge installs it) at each descriptor limit from
+// 3, with an earlier run's feedback in the directory: the first cause is the one
+// reported, its line in judgemessage.txt where a descriptor is left for it, and no
+// earlier verdict survives.
+TEST(CheckDescriptorLimits, IcpcReportsTheFirstCause) {
+#ifdef CHECK_INSTRUMENTED
+  GTEST_SKIP() << "the AddressSanitizer runtime needs descriptors of its own at start; the "
+                  "release build runs this test";
+#endif
+  ScratchDirectory scratch;
+  writeFile(scratch.file("in"), "");
+  writeFile(scratch.file("out"), "2");
+  writeFile(scratch.file("ans"), "1");
+  ASSERT_EQ(mkdir(scratch.file("feedback").c_str(), 0755), 0);
+  const std::string feedbackFailure = failedLine + "Невозможно записать в каталог feedback \r\n";
+  const std::string wrong = "WA Неверный ответ token 1, output line 1: expected \"1\", found \"2\"";
+  struct LimitCase {
+    rlim_t limit;
+    int exitCode;
+    std::string console;
+    std::string judgeMessage;
+  };
+  const std::vector<LimitCase> cases = {
+      // No descriptor for the directory: its files are removed by path.
+      {3, 5, feedbackFailure, "(none)"},
+      // The directory takes the last one: the input cannot be opened, nor then the
+      // feedback file.
+      {4, 5, openFailureLine("in") + feedbackFailure, "(none)"},
+      // The input's second open (to measure it) fails; its streams closed, the
+      // feedback is written.
+      {5, 5, openFailureLine("in"), failedLine + "Ошибка открытия файла in\n"},
+      {6, 5, openFailureLine("ans"), failedLine + "Ошибка открытия файла ans\n"},
+      {7, 43, wrong + " \r\n", wrong + "\n"},
+  };
+  for (const LimitCase& c : cases) {
+    SCOPED_TRACE("descriptor limit " + std::to_string(c.limit));
+    writeFile(scratch.file("feedback/judgemessage.txt"), "earlier");
+    writeFile(scratch.file("feedback/score.txt"), "99\n");
+    const std::function<void()> output = outputOnStandardInput(scratch);
+    const std::function<void()> limit = withDescriptorLimit(c.limit, false);
+    const ProgramRun result = run(scratch, {CHECK_ICPC_PROGRAM, "in", "ans", "feedback"}, [&] {
+      output();
+      // Only the three standard descriptors are open, whatever the runner inherited.
+      close_range(STDERR_FILENO + 1, ~0U, 0);
+      limit();
+    });
+    ASSERT_FALSE(loaderFailed(result)) << result.standardError;
+    EXPECT_EQ(result.signal, 0);
+    EXPECT_EQ(result.exitCode, c.exitCode);
+    EXPECT_EQ(result.standardError, c.console);
+    EXPECT_EQ(contentsOf(scratch.file("feedback/judgemessage.txt")), c.judgeMessage);
+    EXPECT_EQ(contentsOf(scratch.file("feedback/score.txt")), "(none)");
+  }
+}
+
+// ---------------------------------------------------------------------------------
+// Files planted in the feedback directory after the earlier feedback was removed,
+// while the check reads its output: the feedback files are created new, so anything
+// found in their place fails the check, and nothing there can block it.
+
+void plantFifo(const std::string& path) { mkfifo(path.c_str(), 0666); }
+void plantFile(const std::string& path) { writeFile(path, "planted"); }
+void plantLink(const std::string& path) {
+  symlink((path.substr(0, path.rfind('/')) + "/../target").c_str(), path.c_str());
+}
+
+struct PlantCase {
+  const char* name;
+  const char* input;  // the verdict the body asks for
+  const char* file;   // planted in the feedback directory
+  void (*plant)(const std::string& path);
+};
+
+void PrintTo(const PlantCase& c, std::ostream* stream) { *stream << c.name; }
+std::string plantCaseName(const ::testing::TestParamInfo<PlantCase>& info) {
+  return info.param.name;
+}
+
+class CheckPlantedFeedback : public FeedbackFixture,
+                             public ::testing::WithParamInterface<PlantCase> {};
+
+TEST_P(CheckPlantedFeedback, FailsTheCheck) {
+  const PlantCase& c = GetParam();
+  writeFile(scratch.file("in"), c.input);
+  writeFile(scratch.file("target"), "target");
+  writeFile(scratch.file("feedback/judgemessage.txt"), "earlier");
+  int ends[2];
+  ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
+  // Once the earlier feedback is gone, the check waits for its output: plant the file
+  // then, and only then let the output end.
+  std::thread planter([&] {
+    const std::string earlier = scratch.file("feedback/judgemessage.txt");
+    for (int wait = 0; wait < 1000 && access(earlier.c_str(), F_OK) == 0; ++wait) usleep(10000);
+    c.plant(scratch.file(std::string("feedback/") + c.file));
+    (void)!write(ends[1], "x", 1);
+    close(ends[1]);
+  });
+  const ProgramRun result = run(scratch, icpcCommand("none"), [&] {
+    dup2(ends[0], STDIN_FILENO);
+    // A check that blocks ends here rather than at the runner's minute.
+    alarm(10);
+  });
+  planter.join();
+  close(ends[0]);
+  EXPECT_EQ(result.signal, 0);
+  EXPECT_EQ(result.exitCode, 5);
+  EXPECT_EQ(result.standardError, failedLine + "Невозможно записать в каталог feedback \r\n");
+  EXPECT_EQ(judgeMessage(), feedbackFailureMessage);
+  EXPECT_EQ(score(), "(none)");
+  EXPECT_EQ(contentsOf(scratch.file("target")), "target");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Planted, CheckPlantedFeedback,
+    ::testing::Values(PlantCase{"FifoAsTheMessage", "1 wrong", "judgemessage.txt", plantFifo},
+                      PlantCase{"FileAsTheMessage", "1 wrong", "judgemessage.txt", plantFile},
+                      PlantCase{"LinkAsTheMessage", "1 wrong", "judgemessage.txt", plantLink},
+                      PlantCase{"FifoAsTheScore", "13 graded", "score.txt", plantFifo},
+                      PlantCase{"FileAsTheScore", "13 graded", "score.txt", plantFile}),
+    plantCaseName);
 
 }  // namespace
 }  // namespace check::testing

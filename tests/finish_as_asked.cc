@@ -10,9 +10,12 @@ namespace check::testing {
 void finishAsAsked() {
   std::string text;
   while (!inputStream.atEnd()) text.push_back(inputStream.readChar());
+  const bool grade = text.starts_with("grade ");
+  if (grade) text.erase(0, 6);
   const std::size_t space = text.find(' ');
   const int number = std::stoi(text.substr(0, space));
   const std::string comment = space == std::string::npos ? "" : text.substr(space + 1);
+  if (grade) finishWithGrade(number, comment);
   finishCheck(static_cast<ResultNumber>(number), comment);
 }
 

@@ -1,5 +1,6 @@
 // A checking body that finishes the check with whatever its input file asks for:
-// a result number in decimal, one space, then the comment (the rest of the file).
+// a result number in decimal, one space, then the comment (the rest of the file); or
+// "grade ", a grade in decimal, one space and the comment, through finishWithGrade.
 // It reaches the ways of finishing that the comparison never does.
 #pragma once
 

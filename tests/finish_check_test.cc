@@ -101,6 +101,12 @@ const std::string partial = " Частично верный ответ";
 const std::string badNumber = "ОШИБКА Неверный код результата проверки \r\n";
 const std::string badNumberMessage = "ОШИБКА Неверный код результата проверки\n";
 const std::string negativeGrade = "Отрицательная оценка не может быть баллом: ";
+std::string gradeOutOfRange(const std::string& grade) {
+  return "ОШИБКА Оценка вне допустимых пределов: " + grade + " \r\n";
+}
+std::string gradeOutOfRangeMessage(const std::string& grade) {
+  return "ОШИБКА Оценка вне допустимых пределов: " + grade + "\n";
+}
 
 INSTANTIATE_TEST_SUITE_P(
     ResultNumbers, FinishCheck,
@@ -134,7 +140,25 @@ INSTANTIATE_TEST_SUITE_P(
         FinishCase{"SmallestGrade", "-128 ", "", 128, "PC-134" + partial + "  \r\n", 0,
                    resultFile("-128", "PC-134" + partial, ""), 5,
                    "ОШИБКА " + negativeGrade + "PC-134" + partial + "\n", "",
-                   "ОШИБКА " + negativeGrade + "PC-134" + partial + " \r\n"}),
+                   "ОШИБКА " + negativeGrade + "PC-134" + partial + " \r\n"},
+        // Graded through finishWithGrade: a grade no result number carries fails the
+        // check instead of wrapping into another verdict; those at the edges stand.
+        FinishCase{"GradeHighest", "grade 121 ", "", 127, "PC121" + partial + "  \r\n", 0,
+                   resultFile("127", "PC121" + partial, ""), 42, "PC121" + partial + "\n", "121\n"},
+        FinishCase{"GradeZero", "grade 0 d", "x", 6, "PC" + partial + " d \r\n", 0,
+                   resultFile("6", "PC" + partial, "d"), 42, "PC" + partial + " d\n", "0\n"},
+        FinishCase{"GradeLowest", "grade -134 ", "", 128, "PC-134" + partial + "  \r\n", 0,
+                   resultFile("-128", "PC-134" + partial, ""), 5,
+                   "ОШИБКА " + negativeGrade + "PC-134" + partial + "\n", "",
+                   "ОШИБКА " + negativeGrade + "PC-134" + partial + " \r\n"},
+        FinishCase{"GradePastTheHighest", "grade 122 ", "", 5, gradeOutOfRange("122"), 5, "", 5,
+                   gradeOutOfRangeMessage("122"), ""},
+        FinishCase{"GradeThatWouldWrapToAnAccept", "grade 250 ", "", 5, gradeOutOfRange("250"), 5,
+                   "", 5, gradeOutOfRangeMessage("250"), ""},
+        FinishCase{"GradeThatWouldBeAnotherVerdict", "grade -1 ", "", 5, gradeOutOfRange("-1"), 5,
+                   "", 5, gradeOutOfRangeMessage("-1"), ""},
+        FinishCase{"GradePastTheLowest", "grade -135 ", "", 5, gradeOutOfRange("-135"), 5, "", 5,
+                   gradeOutOfRangeMessage("-135"), ""}),
     caseName);
 
 TEST(FinishCheckComment, LongCommentKeepsItsFirst255Bytes) {

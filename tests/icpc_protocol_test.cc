@@ -177,7 +177,8 @@ INSTANTIATE_TEST_SUITE_P(
                      failedLine("Ошибка открытия файла стандартный ввод"),
                      failedMessage("Ошибка открытия файла стандартный ввод")},
         EnvelopeCase{"ReadError", standard, Input::ReadError, "", 5,
-                     failedLine("Ошибка чтения файла"), failedMessage("Ошибка чтения файла")}),
+                     failedLine("Ошибка чтения файла (стандартный ввод)"),
+                     failedMessage("Ошибка чтения файла (стандартный ввод)")}),
     caseName);
 
 // The first error found is the one reported: the parameters, the arguments, the

@@ -132,8 +132,10 @@ TEST(TokenBulk, LongTokens) {
   std::string changed = text;
   changed.back() = 'r';
   const std::string cut = "\"" + std::string(24, 'q') + "\"...";
+  // Differing only in their last byte: shown around it, with its place.
   expectVerdict("1 " + changed, "1 " + text, {},
-                "token 2, output line 1: expected " + cut + ", found " + cut);
+                "token 2, output line 1, byte 300000 of the token: expected \"...qqqqqqqqq\", "
+                "found \"...qqqqqqqqr\"");
   expectVerdict("1 r", "1 " + text, {},
                 "token 2, output line 1: expected " + cut + ", found \"r\"");
 }
@@ -159,8 +161,8 @@ TEST(TokenBulk, LongNumbers) {
                 "found \"1.1\", difference 0.1, absolute tolerance 1e-10");
   const std::string notNumber = nearOne + "x";
   expectVerdict(nearOne, notNumber, tolerance,
-                "token 1, output line 1: expected \"1.0000000000000000000000\"..., found "
-                "\"1.0000000000000000000000\"...");
+                "token 1, output line 1, byte 200004 of the token: expected \"...00000001x\", "
+                "found \"...00000001\"");
   expectVerdict(notNumber, nearOne, tolerance,
                 "token 1, output line 1: expected the number \"1.0000000000000000000000\"..., "
                 "found \"1.0000000000000000000000\"..., not a number");

@@ -326,10 +326,48 @@ TEST(TokenRules, Excerpts) {
        "token 1, output line 1: expected \"" + a24 + "\", found \"" + a24.substr(1) + "b\""},
       {"LongerAreCut",
        a24 + "a",
-       a24 + "b",
+       a24 + "ab",
        {},
        rejected,
-       "token 1, output line 1: expected \"" + a24 + "\"..., found \"" + a24 + "\"..."},
+       "token 1, output line 1, byte 26 of the token: expected \"...aaaaaaaa\", found "
+       "\"...aaaaaaaab\""},
+      // Where the difference lies past the first bytes shown, the excerpts show up to
+      // 8 bytes before it, it and what follows, within the same room, with its place.
+      {"DifferenceNearTheEnd",
+       std::string(40, 'w') + "xyz",
+       std::string(40, 'w') + "xyQ",
+       {"case_sensitive"},
+       rejected,
+       "token 1, output line 1, byte 43 of the token: expected \"...wwwwwwxyz\", found "
+       "\"...wwwwwwxyQ\""},
+      {"DifferenceInTheMiddle",
+       std::string(30, 'a') + "b" + std::string(30, 'a'),
+       std::string(30, 'a') + "c" + std::string(30, 'a'),
+       {},
+       rejected,
+       "token 1, output line 1, byte 31 of the token: expected \"...aaaaaaaab" +
+           std::string(15, 'a') + "\"..., found \"...aaaaaaaac" + std::string(15, 'a') + "\"..."},
+      {"ContextInEachFilesOwnCase",
+       std::string(30, 'A') + "1",
+       std::string(30, 'a') + "2",
+       {},
+       rejected,
+       "token 1, output line 1, byte 31 of the token: expected \"...AAAAAAAA1\", found "
+       "\"...aaaaaaaa2\""},
+      {"DifferenceBehindEscapes",
+       std::string(20, '\x01') + "a",
+       std::string(20, '\x01') + "b",
+       {},
+       rejected,
+       "token 1, output line 1, byte 21 of the token: expected \"..." + escapes.substr(0, 32) +
+           "a\", found \"..." + escapes.substr(0, 32) + "b\""},
+      {"DifferenceUnderATolerance",
+       "abcdefghijklmnopqrstuvwxyz1",
+       "abcdefghijklmnopqrstuvwxyz2",
+       {"float_tolerance", "0.5"},
+       rejected,
+       "token 1, output line 1, byte 27 of the token: expected \"...stuvwxyz1\", found "
+       "\"...stuvwxyz2\""},
       {"BackslashAndQuote",
        "a\\b \"",
        "a\\b '",
@@ -353,7 +391,8 @@ TEST(TokenRules, Excerpts) {
        std::string(24, '\x01') + "x",
        {},
        rejected,
-       "token 1, output line 1: expected \"" + escapes + "\"..., found \"" + escapes + "\"..."},
+       "token 1, output line 1, byte 25 of the token: expected \"..." + escapes.substr(0, 32) +
+           "\", found \"..." + escapes.substr(0, 32) + "x\""},
   });
 }
 

@@ -47,4 +47,15 @@ void completeExcerpt(CharStream& stream, Excerpt& excerpt, bool whitespace) {
   }
 }
 
+void completeExcerpts(CharStream& stream, DifferingToken& token) {
+  while (!token.complete() && !tokenEnded(stream)) {
+    const std::string_view span = stream.bufferedBytes();
+    std::size_t count = leadingTokenBytes(stream, span);
+    // Enough for either excerpt to fill and to see whether the token goes on.
+    if (count > Excerpt::capacity + 1u) count = Excerpt::capacity + 1u;
+    token.take(span.substr(0, count));
+    pass(stream, span, count);
+  }
+}
+
 }  // namespace check

@@ -35,4 +35,8 @@ std::size_t leadingTokenBytes(const CharStream& stream, std::string_view span);
 /// the run of whitespace) at the lookahead goes on past the bytes kept.
 void completeExcerpt(CharStream& stream, Excerpt& excerpt, bool whitespace);
 
+/// Reads on into both excerpts of `token` until it is known whether the token at the
+/// lookahead goes on past the bytes each keeps.
+void completeExcerpts(CharStream& stream, DifferingToken& token);
+
 }  // namespace check

@@ -10,15 +10,17 @@
 namespace check {
 namespace {
 
-// "token N, output line L: expected "
-ByteString tokenAt(const ScanPosition& position) {
+// "token N, output line L"
+ByteString tokenLine(const ScanPosition& position) {
   ByteString text("token ");
   appendDigits(text, position.tokens);
   text.append(", output line ");
   appendDigits(text, position.line);
-  text.append(": expected ");
   return text;
 }
+
+// "token N, output line L: expected "
+ByteString tokenAt(const ScanPosition& position) { return tokenLine(position) + ": expected "; }
 
 ByteString expectedNumber(const ScanPosition& position, const Excerpt& expected,
                           const Excerpt& found) {
@@ -31,12 +33,23 @@ ByteString expectedNumber(const ScanPosition& position, const Excerpt& expected,
 
 }  // namespace
 
-void reportDifferentTokens(const ScanPosition& position, const Excerpt& expected,
-                           const Excerpt& found) {
-  ByteString text = tokenAt(position);
-  appendExcerpt(text, expected);
+void reportDifferentTokens(const ScanPosition& position, std::uint64_t agreed,
+                           const DifferingToken& expected, const DifferingToken& found) {
+  // From the start when both excerpts show the bytes up to the first difference and
+  // the byte there (or the end of the shorter token).
+  const bool fromStart = agreed < Excerpt::capacity && showsFirstBytes(expected.head, agreed + 1) &&
+                         showsFirstBytes(found.head, agreed + 1);
+  ByteString text;
+  if (fromStart) {
+    text = tokenAt(position);
+  } else {
+    text = tokenLine(position) + ", byte ";
+    appendDigits(text, agreed + 1);
+    text.append(" of the token: expected ");
+  }
+  appendExcerpt(text, fromStart ? expected.head : expected.around);
   text.append(", found ");
-  appendExcerpt(text, found);
+  appendExcerpt(text, fromStart ? found.head : found.around);
   finishCheck(ResultWrongAnswer, text);
 }
 

@@ -28,14 +28,15 @@ bool numberBytesOnly(std::string_view bytes) {
   return true;
 }
 
-// Reads the rest of the current token of `stream` through `reader` and `excerpt`; false,
-// with the excerpt complete, as soon as a byte shows that the token is no number.
-bool readNumberOn(CharStream& stream, Excerpt& excerpt, FloatToken& reader,
+// Reads the rest of the current token of `stream` through `reader` and `token`'s
+// excerpts; false, with the excerpts complete, as soon as a byte shows that the token
+// is no number.
+bool readNumberOn(CharStream& stream, DifferingToken& token, FloatToken& reader,
                   ScanPosition* position) {
   while (!tokenEnded(stream)) {
     const std::string_view span = stream.bufferedBytes();
     const std::string_view piece = span.substr(0, leadingTokenBytes(stream, span));
-    excerpt.take(piece);
+    token.take(piece);
     const bool numberBytes = numberBytesOnly(piece);
     if (numberBytes) reader.feed(piece);
     if (position != nullptr) {
@@ -43,34 +44,35 @@ bool readNumberOn(CharStream& stream, Excerpt& excerpt, FloatToken& reader,
     }
     pass(stream, span, piece.size());
     if (!numberBytes) {
-      completeExcerpt(stream, excerpt, false);
+      completeExcerpts(stream, token);
       return false;
     }
   }
   return true;
 }
 
-// Decides a pair of tokens that differ as strings, with a tolerance set: each reader has
-// taken its token's bytes so far; the rest of both tokens streams through them.
-void decideNumbers(ScanPosition& position, Excerpt& expected, Excerpt& found,
-                   FloatToken& answerReader, FloatToken& outputReader) {
+// Decides a pair of tokens that differ as strings from their byte `agreed` on, with a
+// tolerance set: each reader has taken its token's bytes so far; the rest of both
+// tokens streams through them.
+void decideNumbers(ScanPosition& position, std::uint64_t agreed, DifferingToken& expected,
+                   DifferingToken& found, FloatToken& answerReader, FloatToken& outputReader) {
   const ScanPosition at = position;
   if (!readNumberOn(answerStream, expected, answerReader, nullptr)) {
-    completeExcerpt(outputStream, found, false);
-    reportDifferentTokens(at, expected, found);
+    completeExcerpts(outputStream, found);
+    reportDifferentTokens(at, agreed, expected, found);
   }
   Decimal answer;
   if (answerReader.finish(answer) != FloatStatus::number) {
-    completeExcerpt(outputStream, found, false);
-    reportDifferentTokens(at, expected, found);
+    completeExcerpts(outputStream, found);
+    reportDifferentTokens(at, agreed, expected, found);
   }
   Decimal output;
   if (!readNumberOn(outputStream, found, outputReader, &position) ||
       outputReader.finish(output) != FloatStatus::number) {
-    reportNotANumber(at, expected, found);
+    reportNotANumber(at, expected.head, found.head);
   }
   if (!withinTolerance(output, answer, validatorFlags.tolerance)) {
-    reportOutsideTolerance(at, expected, found, output, answer, validatorFlags.tolerance);
+    reportOutsideTolerance(at, expected.head, found.head, output, answer, validatorFlags.tolerance);
   }
 }
 
@@ -91,19 +93,25 @@ bool wholeTokensMatch(std::string_view answer, std::string_view output) {
 // Reports how two whole tokens that do not match differ.
 [[noreturn]] void reportWholeTokens(const ScanPosition& position, std::string_view answer,
                                     std::string_view output) {
-  Excerpt expected;
-  Excerpt found;
-  expected.take(answer);
-  found.take(output);
+  const std::size_t agreed = sameBytes(
+      answer.data(), output.data(), answer.size() < output.size() ? answer.size() : output.size(),
+      !validatorFlags.caseSensitive);
+  DifferingToken expected;
+  DifferingToken found;
+  // Views built by hand: substr would check its start and carry the code to throw.
+  expected.agree(std::string_view(answer.data(), agreed));
+  expected.take(std::string_view(answer.data() + agreed, answer.size() - agreed));
+  found.agree(std::string_view(output.data(), agreed));
+  found.take(std::string_view(output.data() + agreed, output.size() - agreed));
   Decimal answerValue;
   if (!validatorFlags.hasTolerance() || parseFloat(answer, answerValue) != FloatStatus::number) {
-    reportDifferentTokens(position, expected, found);
+    reportDifferentTokens(position, agreed, expected, found);
   }
   Decimal outputValue;
   if (parseFloat(output, outputValue) != FloatStatus::number) {
-    reportNotANumber(position, expected, found);
+    reportNotANumber(position, expected.head, found.head);
   }
-  reportOutsideTolerance(position, expected, found, outputValue, answerValue,
+  reportOutsideTolerance(position, expected.head, found.head, outputValue, answerValue,
                          validatorFlags.tolerance);
 }
 
@@ -131,8 +139,9 @@ void compareTokenPair(ScanPosition& position) {
   }
   // A token that runs on past its buffer: both go piece by piece, side by side while
   // they agree, through one float reader that stands for both.
-  Excerpt expected;
-  Excerpt found;
+  DifferingToken expected;
+  DifferingToken found;
+  std::uint64_t agreed = 0;
   FloatToken answerReader;
   for (;;) {
     const bool answerEnded = tokenEnded(answerStream);
@@ -145,8 +154,9 @@ void compareTokenPair(ScanPosition& position) {
     const std::size_t same = sameTokenBytes(answer.data(), output.data(), count, rules);
     // Both lookaheads are token bytes, so none agreeing means they differ.
     if (same == 0) break;
-    expected.take(answer.substr(0, same));
-    found.take(output.substr(0, same));
+    expected.agree(answer.substr(0, same));
+    found.agree(output.substr(0, same));
+    agreed += same;
     if (numbers) answerReader.feed(answer.substr(0, same));
     pass(answerStream, answer, same);
     position.outputOffset += same;
@@ -154,12 +164,12 @@ void compareTokenPair(ScanPosition& position) {
   }
   if (numbers) {
     FloatToken outputReader = answerReader;
-    decideNumbers(position, expected, found, answerReader, outputReader);
+    decideNumbers(position, agreed, expected, found, answerReader, outputReader);
     return;
   }
-  completeExcerpt(answerStream, expected, false);
-  completeExcerpt(outputStream, found, false);
-  reportDifferentTokens(position, expected, found);
+  completeExcerpts(answerStream, expected);
+  completeExcerpts(outputStream, found);
+  reportDifferentTokens(position, agreed, expected, found);
 }
 
 // performance-critical; please benchmark (`make bench`, T3). The pairs are passed in

@@ -44,7 +44,13 @@ void testing::setFileFault(std::string_view name, FileFault newFault, std::int64
 }
 
 int platform::openToWrite(int directory, const char* path, int flags, unsigned mode) {
-  if (!hasFaultyName(path)) return openat(directory, path, flags, static_cast<mode_t>(mode));
+  if (!hasFaultyName(path)) {
+    const int descriptor = openat(directory, path, flags, static_cast<mode_t>(mode));
+    // A file of another name on the faulty file's inode is a new file: the faulty one
+    // was removed and its inode reused.
+    if (isFaulty(descriptor)) faultyFileOpen = false;
+    return descriptor;
+  }
   if (fault == testing::FileFault::OpenDenied) {
     errno = EACCES;
     return -1;
