@@ -88,7 +88,11 @@ Verdict settleIcpc(const CheckSetup& setup) {
       continue;
     }
     if (i == 1) {
-      if (setup.files[i] == FileState::ReadError) return failed(std::string(texts::fileReadError));
+      // Standard input is named in its read error, as the jury's files are.
+      if (setup.files[i] == FileState::ReadError) {
+        return failed(std::string(texts::fileReadError) + " (" +
+                      std::string(texts::standardInputName) + ")");
+      }
       return failed(std::string(texts::fileOpenError) + std::string(texts::standardInputName));
     }
     const std::string name = cut(setup.arguments[i == 0 ? 1 : 2]);
