@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <string>
-#include <vector>
+#include <cstdlib>
 
 #include "decimals/decimal_order.h"
 #include "decimals/exact_text.h"
@@ -28,36 +27,50 @@ struct Entry {
 };
 
 const char* constraintsFile = nullptr;
-std::vector<char*> otherArguments;
-std::vector<Entry> entries;
+// The body's arguments once the flag is taken out, in memory from the C allocator.
+char** otherArguments = nullptr;
+std::array<Entry, maxConstraintNames> entries;
+std::size_t entryCount = 0;
 std::size_t lastFound = 0;
+
+// The longest line of the file: two names, two flags and four exact reals.
+constexpr std::size_t longestLine =
+    2 * (maxConstraintNameLength + 1) + 4 + 4 * (ExactText::capacity + 1) + 1;
+std::array<char, maxConstraintNames * longestLine> fileText;
+
+struct FileText {
+  std::size_t size = 0;
+  void append(std::string_view bytes) {
+    for (const char byte : bytes) fileText[size++] = byte;
+  }
+};
 
 // The entry for `name`, new if needed; null when the table is full.
 Entry* entryFor(std::string_view name) {
-  name = name.substr(0, maxConstraintNameLength);
+  if (name.size() > maxConstraintNameLength) name = {name.data(), maxConstraintNameLength};
   // A loop reads the same name again and again: try the last one first.
-  if (lastFound < entries.size() && entries[lastFound].nameView() == name) {
+  if (lastFound < entryCount && entries[lastFound].nameView() == name) {
     return &entries[lastFound];
   }
-  for (std::size_t i = 0; i < entries.size(); ++i) {
+  for (std::size_t i = 0; i < entryCount; ++i) {
     if (entries[i].nameView() == name) {
       lastFound = i;
       return &entries[i];
     }
   }
-  if (entries.size() == maxConstraintNames) return nullptr;
-  if (entries.empty()) entries.reserve(maxConstraintNames);
-  Entry& entry = entries.emplace_back();
+  if (entryCount == maxConstraintNames) return nullptr;
+  Entry& entry = entries[entryCount++];
+  entry = Entry{};
   for (const char byte : name) {
     const bool space = byte == ' ' || byte == '\t' || byte == '\n' || byte == '\r' ||
                        byte == '\f' || byte == '\v';
     entry.name[entry.nameLength++] = space ? '_' : byte;
   }
-  lastFound = entries.size() - 1;
+  lastFound = entryCount - 1;
   return &entry;
 }
 
-void appendInteger(std::string& text, std::int64_t value) {
+void appendInteger(FileText& text, std::int64_t value) {
   ByteString digits;
   appendDecimal(digits, value);
   text.append(digits.view());
@@ -67,19 +80,28 @@ void appendInteger(std::string& text, std::int64_t value) {
 
 Arguments takeConstraintsFile(Arguments arguments) {
   constraintsFile = nullptr;
-  entries.clear();
+  entryCount = 0;
   lastFound = 0;
-  otherArguments.clear();
+  std::free(otherArguments);
+  otherArguments = nullptr;
   for (int i = 0; i < arguments.count; ++i) {
-    if (arguments.values[i] != constraintsFlag) {
-      otherArguments.push_back(arguments.values[i]);
-      continue;
-    }
+    if (arguments.values[i] != constraintsFlag) continue;
     if (i + 1 == arguments.count) failCheck("argument --constraints_file has no value");
     constraintsFile = arguments.values[++i];
   }
   if (constraintsFile == nullptr) return arguments;
-  return {static_cast<int>(otherArguments.size()), otherArguments.data()};
+  otherArguments =
+      static_cast<char**>(std::malloc(sizeof(char*) * static_cast<std::size_t>(arguments.count)));
+  if (otherArguments == nullptr) failCheck("no memory left for the arguments");
+  int others = 0;
+  for (int i = 0; i < arguments.count; ++i) {
+    if (arguments.values[i] == constraintsFlag) {
+      ++i;
+    } else {
+      otherArguments[others++] = arguments.values[i];
+    }
+  }
+  return {others, otherArguments};
 }
 
 bool constraintsWanted() { return constraintsFile != nullptr; }
@@ -124,15 +146,19 @@ void recordRealConstraint(std::string_view name, const Decimal& value, const Dec
 
 bool writeConstraints() {
   if (constraintsFile == nullptr) return true;
-  std::string text;
-  for (const Entry& entry : entries) {
-    text.append(entry.nameView()).append(" ").append(entry.nameView());
+  FileText text;
+  for (std::size_t i = 0; i < entryCount; ++i) {
+    const Entry& entry = entries[i];
+    text.append(entry.nameView());
+    text.append(" ");
+    text.append(entry.nameView());
     if (entry.real) {
       text.append(entry.realMinSeen == entry.realMinAllowed ? " 1" : " 0");
       text.append(entry.realMaxSeen == entry.realMaxAllowed ? " 1" : " 0");
       for (const Decimal* value : {&entry.realMinSeen, &entry.realMaxSeen, &entry.realMinAllowed,
                                    &entry.realMaxAllowed}) {
-        text.append(" ").append(exactText(*value).view());
+        text.append(" ");
+        text.append(exactText(*value).view());
       }
     } else {
       text.append(entry.minSeen == entry.minAllowed ? " 1" : " 0");
@@ -145,7 +171,7 @@ bool writeConstraints() {
     }
     text.append("\n");
   }
-  return platform::writeNewFile(constraintsFile, text);
+  return platform::writeNewFile(constraintsFile, {fileText.data(), text.size});
 }
 
 }  // namespace check

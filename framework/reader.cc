@@ -1,6 +1,8 @@
 #include "framework/reader.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 #include "framework/constraints.h"
 #include "framework/finish_check.h"
@@ -21,6 +23,21 @@ bool isSpace(char byte) { return isWhitespace(byte); }
 char lowerCase(char byte) { return byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte + 32) : byte; }
 
 }  // namespace
+
+KeptBytes::~KeptBytes() { std::free(data_); }
+
+void KeptBytes::append(std::string_view bytes) {
+  if (bytes.size() > capacity_ - size_) {
+    std::size_t capacity = capacity_ < 256 ? 256 : capacity_;
+    while (capacity - size_ < bytes.size()) capacity *= 2;
+    char* grown = static_cast<char*>(std::realloc(data_, capacity));
+    if (grown == nullptr) failCheck("no memory left to keep ", bytes.size() + size_, " bytes");
+    data_ = grown;
+    capacity_ = capacity;
+  }
+  if (!bytes.empty()) std::memcpy(data_ + size_, bytes.data(), bytes.size());
+  size_ += bytes.size();
+}
 
 CharSet tokenBytes() {
   CharSet set;
@@ -106,7 +123,7 @@ Reader::Token Reader::nextToken(std::string_view what, std::size_t keep) {
   Token token = takeToken([&](std::string_view piece) {
     if (kept_.size() < keep) kept_.append(piece.substr(0, keep - kept_.size()));
   });
-  if (token.bytes.empty()) token.bytes = kept_;
+  if (token.bytes.empty()) token.bytes = kept_.view();
   return token;
 }
 
@@ -249,7 +266,7 @@ std::string_view Reader::readLine(std::string_view name, std::size_t minLength,
         if (!piece.empty()) lastByte = piece.back();
       });
   // The line is kept, not viewed in the buffer: passing its line feed may refill it.
-  line.bytes = kept_;
+  line.bytes = kept_.view();
   position_.column += line.length;
   if (strict && carriageReturn) {
     tokenFault(Fault::format, line, "a line", name, message(" with no carriage return"));

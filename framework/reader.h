@@ -38,7 +38,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 #include "decimals/decimal.h"
@@ -92,6 +91,31 @@ constexpr CharSet operator|(const CharSet& x, const CharSet& y) {
   }
   return set;
 }
+
+/// The bytes a reader keeps of a word or line: grown with the C allocator as far as
+/// the body's limit asks, never past it, and never throwing (the programs carry no
+/// exception handling).
+class KeptBytes {
+ public:
+  constexpr KeptBytes() = default;
+  ~KeptBytes();
+  KeptBytes(const KeptBytes&) = delete;
+  KeptBytes& operator=(const KeptBytes&) = delete;
+
+  /// Forgets the bytes, keeping the memory.
+  void clear() { size_ = 0; }
+  /// Appends `bytes`; fails the check when no memory is left for them.
+  void append(std::string_view bytes);
+  /// How many bytes are kept.
+  std::size_t size() const { return size_; }
+  /// The bytes, valid until the next append or clear.
+  std::string_view view() const { return {data_, size_}; }
+
+ private:
+  char* data_ = nullptr;
+  std::size_t size_ = 0;
+  std::size_t capacity_ = 0;
+};
 
 class Reader {
  public:
@@ -209,7 +233,7 @@ class Reader {
   Whitespace whitespace_ = Whitespace::lenient;
   bool judged_ = false;
   bool used_ = false;
-  std::string kept_;  // a word or line that crossed a refill, never past its limit
+  KeptBytes kept_;  // a word or line that crossed a refill, never past its limit
 };
 
 /// A real that the body writes as text (a bound, a tolerance: "1e-6"), exactly; one
