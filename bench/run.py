@@ -373,9 +373,9 @@ MEMORY_SLACK = 8  # KiB: the peaks at both sizes may differ by this (two pages)
 
 def run_readers(bench, validator, derangement):
     """R1-R2: returns the rows of the table, each (key, description, the count of
-    numbers the program reads, its Measured figures, the limit reader's, the peak
-    memory at the small size in KiB, how much more memory the body itself may take at
-    the full size in KiB)."""
+    numbers the program reads, the bytes the limit reader reads, the Measured figures
+    of the program and of the limit reader, the program's peak memory at the small
+    size in KiB)."""
     arguments = bench.arguments
     runner = bench.runner
     feedback = os.path.join(bench.directory, "feedback")
@@ -399,7 +399,7 @@ def run_readers(bench, validator, derangement):
     }, arguments.runs, 1)
     rows.append(("R1", "input validator, %d integers ten a line, strict: readInt, space(), "
                  "newline(), end()" % arguments.integers, arguments.integers + 1,
-                 os.path.getsize(path), results, small_peak, 0))
+                 os.path.getsize(path), results, small_peak))
     os.remove(path)
 
     def derangement_command(paths):
@@ -419,11 +419,9 @@ def run_readers(bench, validator, derangement):
         "check": derangement_command(paths),
         "limit": ([bench.limit, paths[1], paths[0]], None),
     }, arguments.runs, calls)
-    # The body's own table of the values seen, a bit each, grows with n.
-    table = (arguments.n - SMALL_N) // 8 // 1024
     rows.append(("R2", "derangement output validator (ICPC), n = %d on one line" % arguments.n,
                  arguments.n + 1, os.path.getsize(paths[1]) + os.path.getsize(paths[0]),
-                 results, small_peak, table))
+                 results, small_peak))
     remove(*paths)
     return rows
 
@@ -450,17 +448,15 @@ def print_readers_table(rows, arguments):
           "| limit reader | program / limit | ns a number over the limit | targets |")
     print("|---|---|---|---|---|---|---|---|---|")
     failures = []
-    for key, description, numbers, volume, results, small_peak, allowed in rows:
+    for key, description, numbers, volume, results, small_peak in rows:
         ours = results["check"]
         limit = results["limit"]
         ratio = ours.ratios["limit"]
         verdicts = ["limit <= %.1f %s" % (READER_LIMIT_TARGET,
                                           "met" if ratio <= READER_LIMIT_TARGET else "MISSED")]
         growth = ours.peak - small_peak
-        memory_met = growth <= allowed + MEMORY_SLACK
-        verdicts.append("memory %s (%+d KiB%s)" % (
-            "met" if memory_met else "MISSED", growth,
-            ", of which the body's table %d" % allowed if allowed else ""))
+        verdicts.append("memory %s (%+d KiB)" % (
+            "met" if abs(growth) <= MEMORY_SLACK else "MISSED", growth))
         failures += [key for verdict in verdicts if "MISSED" in verdict]
         print("| %s %s | %s | %s | %.2f | %d KiB (%d KiB) | %s | %.2f | %.2f | %s |" % (
             key, description, format_bytes(volume), format_seconds(ours.seconds),
