@@ -28,27 +28,31 @@ sanitize: deps
 	cmake --build --preset sanitize
 	ctest --preset sanitize -j$(TEST_JOBS)
 
-# Fuzzing: `make fuzz` runs the two fuzz targets in turn on every core, FUZZ_TIME seconds
-# in all (10 minutes unless set), half each: the character comparison against its
-# model (seeds in fuzz/corpus/, finds kept in build-fuzz/corpus/), then check-icpc's body
-# against the model of its rules (fuzz/corpus-icpc/, build-fuzz/corpus-icpc/). An
-# input that breaks a check lands in build-fuzz/artifacts/ and fails the target.
+# Fuzzing: `make fuzz` runs the three fuzz targets in turn on every core, FUZZ_TIME
+# seconds in all (10 minutes unless set), a third each: the character comparison
+# against its model (seeds in fuzz/corpus/, finds kept in build-fuzz/corpus/),
+# check-icpc's body against the model of its rules (fuzz/corpus-icpc/,
+# build-fuzz/corpus-icpc/), then the readers at two refill sizes (build-fuzz/corpus-readers/).
+# An input that breaks a check lands in build-fuzz/artifacts/ and fails the target.
 # `make fuzz-smoke` is the one-minute run.
 FUZZ_TIME ?= 600
 FUZZ_JOBS ?= $(shell nproc)
-FUZZ_HALF = $(shell echo $$(( $(FUZZ_TIME) / 2 )))
+FUZZ_THIRD = $(shell echo $$(( $(FUZZ_TIME) / 3 )))
 
 fuzz-build: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz
 
 fuzz: fuzz-build
-	@mkdir -p build-fuzz/corpus build-fuzz/corpus-icpc build-fuzz/artifacts
-	build-fuzz/fuzz/check_fuzzer -fork=$(FUZZ_JOBS) -max_total_time=$(FUZZ_HALF) -timeout=10 \
+	@mkdir -p build-fuzz/corpus build-fuzz/corpus-icpc build-fuzz/corpus-readers build-fuzz/artifacts
+	build-fuzz/fuzz/check_fuzzer -fork=$(FUZZ_JOBS) -max_total_time=$(FUZZ_THIRD) -timeout=10 \
 	  -dict=fuzz/check.dict -artifact_prefix=build-fuzz/artifacts/ build-fuzz/corpus fuzz/corpus
-	build-fuzz/fuzz/check_icpc_fuzzer -fork=$(FUZZ_JOBS) -max_total_time=$(FUZZ_HALF) -timeout=10 \
+	build-fuzz/fuzz/check_icpc_fuzzer -fork=$(FUZZ_JOBS) -max_total_time=$(FUZZ_THIRD) -timeout=10 \
 	  -max_len=4096 -dict=fuzz/check-icpc.dict -artifact_prefix=build-fuzz/artifacts/icpc- \
 	  build-fuzz/corpus-icpc fuzz/corpus-icpc
+	build-fuzz/fuzz/readers_fuzzer -fork=$(FUZZ_JOBS) -max_total_time=$(FUZZ_THIRD) -timeout=10 \
+	  -max_len=2048 -artifact_prefix=build-fuzz/artifacts/readers- \
+	  build-fuzz/corpus-readers fuzz/corpus-readers
 
 fuzz-smoke:
 	$(MAKE) fuzz FUZZ_TIME=60

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "decimals/digits.h"
 #include "decimals/exact_sum.h"
 
 namespace check {
@@ -31,17 +32,8 @@ double toDouble(const Decimal& value) {
   if (count == 0) return 0.0;
   length += count;
   text[length++] = 'e';
-  std::int64_t exponent = value.exponent;
-  if (exponent < 0) text[length++] = '-';
-  auto magnitude = exponent < 0 ? 0 - static_cast<std::uint64_t>(exponent)
-                                : static_cast<std::uint64_t>(exponent);
-  char reversed[20];
-  int digits = 0;
-  do {
-    reversed[digits++] = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude != 0);
-  while (digits > 0) text[length++] = reversed[--digits];
+  if (value.exponent < 0) text[length++] = '-';
+  length += writeDigits(magnitudeOf(value.exponent), text + length);
   text[length] = '\0';
   // strtod rounds correctly in the C locale's form, which this text is, and gives an
   // infinity or zero of the right sign when the exponent is out of range.

@@ -1,5 +1,7 @@
 #include "decimals/exact_text.h"
 
+#include "decimals/digits.h"
+
 namespace check {
 namespace {
 
@@ -48,15 +50,7 @@ ExactText exactText(const Decimal& value) {
   put(text, 'e');
   const std::int64_t leading = exponent + count - 1;
   put(text, leading < 0 ? '-' : '+');
-  auto magnitude = leading < 0 ? 0 - static_cast<std::uint64_t>(leading)
-                               : static_cast<std::uint64_t>(leading);
-  char reversed[20];
-  int length = 0;
-  do {
-    reversed[length++] = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude != 0);
-  while (length > 0) put(text, reversed[--length]);
+  text.size = static_cast<std::uint8_t>(text.size + writeDigits(magnitudeOf(leading), text.bytes + text.size));
   return text;
 }
 

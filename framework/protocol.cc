@@ -2,6 +2,7 @@
 
 #include "framework/finish_check.h"
 #include "framework/report.h"
+#include "framework/texts.h"
 #include "platform/command_line.h"
 #include "platform/platform.h"
 #include "platform/process.h"
@@ -32,6 +33,15 @@ void runProtocol(StartProtocol start, int argc, char** argv, BodyWithArguments b
   start(body.takeArguments);
   body.check();
   finishCheck(ResultOk, "");
+}
+
+void takeDefaultValidatorFlags(Arguments arguments) {
+  for (int i = 0; i < arguments.count; ++i) {
+    const std::string_view argument = arguments.values[i];
+    if (argument != "case_sensitive" && argument != "space_change_sensitive") {
+      finishCheck(ResultCheckFailed, ByteString(texts::unexpectedArgument) + argument);
+    }
+  }
 }
 
 ByteString programName() {

@@ -192,14 +192,7 @@ std::int64_t Reader::readInt(std::string_view name, std::int64_t min, std::int64
     }
   } else {
     IntegerScan scan;
-    Token token;
-    std::size_t pieces = 0;
-    token.length = takeToken([&](std::string_view piece) {
-      if (++pieces == 1) token.bytes = piece;
-      token.excerpt.take(piece);
-      scan.take(piece);
-    });
-    if (pieces != 1) token.bytes = {};
+    const Token token = takeToken([&scan](std::string_view piece) { scan.take(piece); });
     if (!scan.wellFormed()) {
       tokenFault(Fault::format, token, "an integer", name, integerRange(min, max));
     }
@@ -244,13 +237,9 @@ Decimal Reader::finishReal(std::string_view name, const Decimal* min, const Deci
     ++position_.token;
   } else {
     FloatToken reader;
-    std::size_t pieces = 0;
-    token.length = takeToken([&](std::string_view piece) {
-      if (++pieces == 1) token.bytes = piece;
-      token.excerpt.take(piece);
+    token = takeToken([&reader](std::string_view piece) {
       if (!reader.ruledOut()) reader.feed(piece);
     });
-    if (pieces != 1) token.bytes = {};
     status = reader.finish(value);
   }
   if (status != FloatStatus::number) tokenFault(Fault::format, token, "a real", name, range);
@@ -273,15 +262,10 @@ Decimal Reader::readFixed(std::string_view name, std::string_view min, std::stri
   FixedScan scan;
   scan.maxFraction = maxFraction;
   FloatToken reader;
-  Token token;
-  std::size_t pieces = 0;
-  token.length = takeToken([&](std::string_view piece) {
-    if (++pieces == 1) token.bytes = piece;
-    token.excerpt.take(piece);
+  const Token token = takeToken([&](std::string_view piece) {
     scan.take(piece);
     if (!reader.ruledOut()) reader.feed(piece);
   });
-  if (pieces != 1) token.bytes = {};
   Decimal value;
   const bool number = reader.finish(value) == FloatStatus::number;
   // A negative zero ("-0", "-0.00") is no fixed form of zero.

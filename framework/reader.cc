@@ -1,5 +1,7 @@
 #include "framework/reader.h"
 
+#include <algorithm>
+
 #include "framework/constraints.h"
 #include "framework/finish_check.h"
 #include "framework/reader_token.h"
@@ -65,9 +67,11 @@ Message Reader::place() const {
   return message(streamWord(), " line ", position_.line, ", column ", position_.column, ": ");
 }
 
+// A line read whole (number 0) is no token and has no token number.
 Message Reader::tokenPlace(const Start& start) const {
-  return message(streamWord(), " line ", start.line, ", column ", start.column, ", token ",
-                 start.number, ": ");
+  Message place = message(streamWord(), " line ", start.line, ", column ", start.column);
+  if (start.number != 0) place.addAll(", token ", start.number);
+  return place.addAll(": ");
 }
 
 void Reader::fail(Fault fault, const Message& text) const {
@@ -110,18 +114,11 @@ bool Reader::beforeToken() {
 
 Reader::Token Reader::nextToken(std::string_view what, std::size_t keep) {
   if (!beforeToken()) tokenFault(Fault::format, Token{}, what, {}, {});
-  Token token;
   kept_.clear();
-  const char* first = stream_->bufferedBytes().data();
-  bool onePiece = true;
-  std::size_t pieces = 0;
-  token.length = takeToken([&](std::string_view piece) {
-    if (++pieces > 1) onePiece = false;
-    token.excerpt.take(piece);
+  Token token = takeToken([&](std::string_view piece) {
     if (kept_.size() < keep) kept_.append(piece.substr(0, keep - kept_.size()));
   });
-  token.bytes = onePiece ? std::string_view(first, static_cast<std::size_t>(token.length))
-                         : std::string_view(kept_);
+  if (token.bytes.empty()) token.bytes = kept_;
   return token;
 }
 
@@ -184,14 +181,7 @@ void Reader::end() {
   what.append(streamWord());
   if (whitespace_ == Whitespace::strict && isSpace(stream_->lookahead)) whitespaceFault(what);
   lastToken_ = {position_.line, position_.column, position_.token + 1};
-  Token token;
-  const char* first = stream_->bufferedBytes().data();
-  std::size_t pieces = 0;
-  token.length = takeToken([&](std::string_view piece) {
-    ++pieces;
-    token.excerpt.take(piece);
-  });
-  if (pieces == 1) token.bytes = std::string_view(first, static_cast<std::size_t>(token.length));
+  const Token token = takeToken([](std::string_view) {});
   tokenFault(Fault::format, token, what, {}, {});
 }
 
@@ -255,44 +245,34 @@ std::string_view Reader::readLine(std::string_view name, std::size_t minLength,
   used_ = true;
   CharStream& stream = *stream_;
   const bool strict = whitespace_ == Whitespace::strict;
-  lastToken_ = {position_.line, position_.column, position_.token};
+  lastToken_ = {position_.line, position_.column, 0};
   kept_.clear();
   Token line;
-  bool onePiece = true;
-  const char* first = stream.bufferedBytes().data();
-  std::size_t pieces = 0;
   bool carriageReturn = false;
-  while (!stream.atEnd()) {
-    const std::string_view bytes = stream.bufferedBytes();
-    std::size_t count = 0;
-    while (count < bytes.size() && bytes[count] != '\n' &&
-           !(stream.endsAtByte26 && bytes[count] == endOfFileChar)) {
-      ++count;
-    }
-    const std::string_view piece = bytes.substr(0, count);
-    if (++pieces > 1) onePiece = false;
-    line.excerpt.take(piece);
-    if (kept_.size() <= maxLength) kept_.append(piece.substr(0, maxLength + 1 - kept_.size()));
-    carriageReturn = carriageReturn || piece.find('\r') != std::string_view::npos;
-    line.length += static_cast<std::int64_t>(count);
-    if (count < bytes.size()) {
-      stream.skipBuffered(count);
-      break;
-    }
-    if (count == 0) break;
-    stream.skipBuffered(count - 1);
-    stream.readChar();
-  }
-  line.bytes = onePiece ? std::string_view(first, static_cast<std::size_t>(line.length))
-                        : std::string_view(kept_);
+  char lastByte = '\n';
+  line.length = passUntil(
+      [&stream](char byte) {
+        return byte == '\n' || (stream.endsAtByte26 && byte == endOfFileChar);
+      },
+      [&](std::string_view piece) {
+        line.excerpt.take(piece);
+        if (kept_.size() <= maxLength) kept_.append(piece.substr(0, maxLength + 1 - kept_.size()));
+        carriageReturn = carriageReturn || piece.find('\r') != std::string_view::npos;
+        if (!piece.empty()) lastByte = piece.back();
+      });
+  // The line is kept, not viewed in the buffer: passing its line feed may refill it.
+  line.bytes = kept_;
   position_.column += line.length;
   if (strict && carriageReturn) {
     tokenFault(Fault::format, line, "a line", name, message(" with no carriage return"));
   }
-  if (!strict && !line.bytes.empty() && line.bytes.back() == '\r' &&
-      line.bytes.size() == static_cast<std::size_t>(line.length)) {
-    line.bytes.remove_suffix(1);
+  // A line's own carriage return is no part of it, wherever the buffer ended.
+  if (!strict && line.length > 0 && lastByte == '\r') {
+    if (line.bytes.size() == static_cast<std::size_t>(line.length)) line.bytes.remove_suffix(1);
     --line.length;
+    const auto kept = static_cast<std::int64_t>(Excerpt::capacity);
+    line.excerpt.size = static_cast<std::uint8_t>(std::min<std::int64_t>(line.excerpt.size, line.length));
+    line.excerpt.cut = line.length > kept;
   }
   const auto length = static_cast<std::size_t>(line.length);
   if (length < minLength || length > maxLength) {

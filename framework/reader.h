@@ -25,7 +25,7 @@
 // checks) a fault of format is a wrong output format and one of value a wrong answer;
 // in the jury's files every fault fails the check, naming the file. Every message
 // names the stream and the place, its line, column (in bytes, from 1) and token
-// number (from 1), and quotes what was found, escaped and bounded:
+// number (from 1; none for a line), and quotes what was found, escaped and bounded:
 //   output line 3, column 5, token 12: expected an integer p[i] in [1, 100000], found "abc"
 //
 // Memory is constant whatever the files hold: numbers stream through, and a word or
@@ -115,6 +115,9 @@ class Reader {
   void end();
   /// Whether the stream is at its end (lenient: after passing whitespace).
   bool atEnd();
+  /// Whether no byte at all is left, whitespace included: the end test of a body that
+  /// reads lines, where blank lines count.
+  bool atEndOfFile() const { return stream_->atEnd(); }
   /// Strict: whether a line feed is next. Lenient: whether a line feed comes before
   /// the next token (or the end).
   bool atNewline();
@@ -185,8 +188,10 @@ class Reader {
 
   void passWhitespace();
   bool beforeToken();
+  template <typename Stops, typename Take>
+  std::int64_t passUntil(Stops stops, Take take);
   template <typename Take>
-  std::int64_t takeToken(Take take);
+  Token takeToken(Take take);
   Token nextToken(std::string_view what, std::size_t keep);
   [[noreturn]] void tokenFault(Fault fault, const Token& token, std::string_view what,
                                std::string_view name, const Message& range);

@@ -21,18 +21,18 @@ struct Reader::Token {
   std::int64_t length = 0;
 };
 
-// Passes the token that starts at the lookahead, handing `take` its bytes in pieces
-// (one piece when it lies in the buffer with the byte after it), and returns its
-// length. A refill happens, as with readChar, only when the buffer's last byte is
-// passed.
-template <typename Take>
-std::int64_t Reader::takeToken(Take take) {
+// Passes the bytes from the lookahead up to the first one that `stops` (or the end),
+// handing `take` them in pieces (one piece when they lie in the buffer with the byte
+// after them), and returns how many. A refill happens, as with readChar, only when the
+// buffer's last byte is passed.
+template <typename Stops, typename Take>
+std::int64_t Reader::passUntil(Stops stops, Take take) {
   CharStream& stream = *stream_;
   std::int64_t length = 0;
   while (!stream.atEnd()) {
     const std::string_view bytes = stream.bufferedBytes();
     std::size_t count = 0;
-    while (count < bytes.size() && !endsToken(bytes[count])) ++count;
+    while (count < bytes.size() && !stops(bytes[count])) ++count;
     take(bytes.substr(0, count));
     length += static_cast<std::int64_t>(count);
     if (count < bytes.size()) {
@@ -43,9 +43,26 @@ std::int64_t Reader::takeToken(Take take) {
     stream.skipBuffered(count - 1);
     stream.readChar();
   }
-  position_.column += length;
-  ++position_.token;
   return length;
+}
+
+// Passes the token at the lookahead, handing `take` its bytes in pieces, and counts it.
+// The token's bytes are kept in view when it lay in one buffer, its excerpt always.
+template <typename Take>
+Reader::Token Reader::takeToken(Take take) {
+  Token token;
+  const char* first = stream_->bufferedBytes().data();
+  std::size_t pieces = 0;
+  token.length = passUntil([this](char byte) { return endsToken(byte); },
+                           [&](std::string_view piece) {
+                             ++pieces;
+                             token.excerpt.take(piece);
+                             take(piece);
+                           });
+  if (pieces == 1) token.bytes = std::string_view(first, static_cast<std::size_t>(token.length));
+  position_.column += token.length;
+  ++position_.token;
+  return token;
 }
 
 }  // namespace check

@@ -31,6 +31,14 @@ struct BodyWithArguments {
   CheckingBody check = nullptr;
 };
 
+/// The arguments of a body that has none of its own but runs where the default output
+/// validator's flags may be passed: package tools check the jury's answers with the
+/// problem's output validator and pass it `case_sensitive` and
+/// `space_change_sensitive`. Takes those two, which change nothing for such a body,
+/// and fails the check on any other argument, naming it. Use:
+///   check::runIcpcCheck(argc, argv, {check::takeDefaultValidatorFlags, body});
+void takeDefaultValidatorFlags(Arguments arguments);
+
 /// Runs `body` under the classic protocol: the platform, the command line (three or
 /// four parameters), the three streams, the body, then finishCheck(ResultOk, "").
 /// Never returns.

@@ -43,11 +43,7 @@ constexpr std::string_view staleScore = "7\n";
 // most three bytes of UTF-8, and the line feed.
 constexpr std::size_t longestMessage = 1024;
 
-int savedInput = -1;
-int savedOutput = -1;
-int savedError = -1;
-int outputCapture = -1;  // a memory file on standard output during a check
-int errorCapture = -1;   // a memory file on standard error during a check
+bool setUpDone = false;
 
 std::jmp_buf checkEnded;
 int checkExitCode = -1;
@@ -63,11 +59,7 @@ std::string scratchFile(std::string_view name) {
 
 void setUp() {
   setUpHarness("check_icpc_fuzzer");
-  savedInput = fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 10);
-  savedOutput = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 10);
-  savedError = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 10);
-  outputCapture = memfd_create("stdout", MFD_CLOEXEC);
-  errorCapture = memfd_create("stderr", MFD_CLOEXEC);
+  setUpDone = true;
   require(mkdir(scratchFile("feedback").c_str(), 0755) == 0, "cannot make a feedback directory");
   testing::setExitHook(leaveCheck);
 }
@@ -96,42 +88,6 @@ int outputDescriptor(const IcpcFuzzCase& fuzzCase, const std::string& path) {
   const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   require(descriptor >= 0, "cannot open the output");
   return descriptor;
-}
-
-// Valid UTF-8 whose only control character (C0, DEL or C1) is one line feed at its end.
-bool safeLine(std::string_view text) {
-  if (text.empty() || text.back() != '\n') return false;
-  text.remove_suffix(1);
-  std::size_t at = 0;
-  while (at < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    std::size_t length = 1;
-    std::uint32_t point = lead;
-    if (lead >= 0xF0 && lead <= 0xF4) {
-      length = 4;
-      point = lead & 0x07u;
-    } else if (lead >= 0xE0) {
-      length = lead <= 0xEF ? 3 : 0;
-      point = lead & 0x0Fu;
-    } else if (lead >= 0xC2) {
-      length = 2;
-      point = lead & 0x1Fu;
-    } else if (lead >= 0x80) {
-      return false;
-    }
-    if (length == 0 || at + length > text.size()) return false;
-    for (std::size_t i = 1; i < length; ++i) {
-      const auto next = static_cast<unsigned char>(text[at + i]);
-      if ((next & 0xC0) != 0x80) return false;
-      point = point << 6 | (next & 0x3Fu);
-    }
-    const std::uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (point < smallest[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
-      return false;
-    if (point < 0x20 || (point >= 0x7F && point <= 0x9F)) return false;
-    at += length;
-  }
-  return true;
 }
 
 int runOneCheck(std::vector<std::string>& arguments) {
@@ -173,7 +129,7 @@ std::string describe(const IcpcFuzzCase& fuzzCase, int exitCode, const IcpcModel
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace check::fuzz;
-  if (savedInput < 0) setUp();
+  if (!setUpDone) setUp();
   IcpcFuzzCase fuzzCase = decodeIcpcFuzzCase(data, size);
   // A command-line argument ends at its first NUL byte.
   for (std::string& flag : fuzzCase.flags) flag = flag.substr(0, flag.find('\0'));
@@ -192,21 +148,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The check, with its standard streams taken over.
   const int freeBefore = lowestFreeDescriptor();
-  const int output = outputDescriptor(fuzzCase, scratchFile("out"));
-  ftruncate(outputCapture, 0);
-  ftruncate(errorCapture, 0);
-  dup2(output, STDIN_FILENO);
-  close(output);
-  dup2(outputCapture, STDOUT_FILENO);
-  dup2(errorCapture, STDERR_FILENO);
+  takeOverStandardStreams(outputDescriptor(fuzzCase, scratchFile("out")));
   check::testing::setRefillSize(fuzzCase.refillSize);
   check::testing::resetCheck();
   const int exitCode = runOneCheck(arguments);
   check::testing::resetCheck();
   check::testing::setRefillSize(0);
-  dup2(savedInput, STDIN_FILENO);
-  dup2(savedOutput, STDOUT_FILENO);
-  dup2(savedError, STDERR_FILENO);
+  giveBackStandardStreams();
 
   // What it left behind.
   const IcpcModelResult model = icpcModelVerdict(fuzzCase.answer, fuzzCase.output, fuzzCase.flags);
@@ -219,7 +167,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   expect(exitCode == 42 || exitCode == 43 || exitCode == 5, "not a validator's exit code");
   expect(exitCode == exitCodeOf(model.verdict), "the verdict is not the model's");
   expect(lowestFreeDescriptor() == freeBefore, "a descriptor was left open");
-  expect(check::testing::readDescriptor(outputCapture).empty(), "standard output was written");
+  expect(capturedOutput().empty(), "standard output was written");
 
   const std::set<std::string> left = entriesOf(feedback);
   if (exitCode == 42) {

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sanitizer/common_interface_defs.h>
 #include <stdlib.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,6 +20,11 @@ namespace {
 std::string targetName;
 std::string scratch;
 int report = -1;
+int savedInput = -1;
+int savedOutput = -1;
+int savedError = -1;
+int outputCapture = -1;  // a memory file on standard output during a check
+int errorCapture = -1;   // a memory file on standard error during a check
 
 void removeScratch() {
   std::error_code ignored;
@@ -41,6 +47,36 @@ void setUpHarness(std::string_view target) {
 }
 
 const std::string& scratchDirectory() { return scratch; }
+
+void takeOverStandardStreams(int input) {
+  if (savedInput < 0) {
+    savedInput = fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 10);
+    savedOutput = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 10);
+    savedError = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 10);
+    outputCapture = memfd_create("stdout", MFD_CLOEXEC);
+    errorCapture = memfd_create("stderr", MFD_CLOEXEC);
+    require(savedInput >= 0 && outputCapture >= 0 && errorCapture >= 0,
+            "cannot take over the standard streams");
+  }
+  for (const int capture : {outputCapture, errorCapture}) {
+    require(ftruncate(capture, 0) == 0 && lseek(capture, 0, SEEK_SET) == 0,
+            "cannot empty a capture");
+  }
+  dup2(input, STDIN_FILENO);
+  close(input);
+  dup2(outputCapture, STDOUT_FILENO);
+  dup2(errorCapture, STDERR_FILENO);
+}
+
+void giveBackStandardStreams() {
+  dup2(savedInput, STDIN_FILENO);
+  dup2(savedOutput, STDOUT_FILENO);
+  dup2(savedError, STDERR_FILENO);
+}
+
+std::string capturedOutput() { return testing::readDescriptor(outputCapture); }
+
+std::string capturedError() { return testing::readDescriptor(errorCapture); }
 
 int reportDescriptor() { return report; }
 
@@ -95,6 +131,42 @@ int lowestFreeDescriptor() {
   const int probe = fcntl(STDIN_FILENO, F_DUPFD, 0);
   close(probe);
   return probe;
+}
+
+// Valid UTF-8 whose only control character (C0, DEL or C1) is one line feed at its end.
+bool safeLine(std::string_view text) {
+  if (text.empty() || text.back() != '\n') return false;
+  text.remove_suffix(1);
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    std::size_t length = 1;
+    std::uint32_t point = lead;
+    if (lead >= 0xF0 && lead <= 0xF4) {
+      length = 4;
+      point = lead & 0x07u;
+    } else if (lead >= 0xE0) {
+      length = lead <= 0xEF ? 3 : 0;
+      point = lead & 0x0Fu;
+    } else if (lead >= 0xC2) {
+      length = 2;
+      point = lead & 0x1Fu;
+    } else if (lead >= 0x80) {
+      return false;
+    }
+    if (length == 0 || at + length > text.size()) return false;
+    for (std::size_t i = 1; i < length; ++i) {
+      const auto next = static_cast<unsigned char>(text[at + i]);
+      if ((next & 0xC0) != 0x80) return false;
+      point = point << 6 | (next & 0x3Fu);
+    }
+    const std::uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (point < smallest[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
+      return false;
+    if (point < 0x20 || (point >= 0x7F && point <= 0x9F)) return false;
+    at += length;
+  }
+  return true;
 }
 
 }  // namespace check::fuzz

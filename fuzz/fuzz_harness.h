@@ -13,6 +13,17 @@ namespace check::fuzz {
 /// names the messages. Call once, before any check.
 void setUpHarness(std::string_view target);
 
+/// Gives one check standard input `input` (closed here) and, on standard output and
+/// error, emptied memory files; the real streams are kept aside.
+void takeOverStandardStreams(int input);
+
+/// Puts the real standard input, output and error back.
+void giveBackStandardStreams();
+
+/// What the last check wrote on standard output and on standard error.
+std::string capturedOutput();
+std::string capturedError();
+
 /// The scratch directory made by setUpHarness.
 const std::string& scratchDirectory();
 
@@ -35,6 +46,10 @@ void writeWhole(const std::string& path, std::string_view bytes);
 /// The names in the directory at `path` (not "." and ".."); fails the target when
 /// there is no directory to list.
 std::set<std::string> entriesOf(const std::string& path);
+
+/// Whether `text` is valid UTF-8 whose only control character (C0, DEL or C1) is one
+/// line feed at its end.
+bool safeLine(std::string_view text);
 
 /// The descriptor that the next open would return.
 int lowestFreeDescriptor();

@@ -3,4 +3,9 @@
 #include "framework/check.h"
 #include "partial_grades.h"
 
-int main(int argc, char** argv) { check::runIcpcCheck(argc, argv, gradeLines); }
+// Package tools pass the default validator's flags (case_sensitive,
+// space_change_sensitive) when they check the jury's answers with this validator:
+// they change nothing here, and any other argument fails the check.
+int main(int argc, char** argv) {
+  check::runIcpcCheck(argc, argv, {check::takeDefaultValidatorFlags, gradeLines});
+}

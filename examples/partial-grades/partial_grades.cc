@@ -2,49 +2,30 @@
 // answer's lines that the contestant's output matches, in per cent.
 //
 // Line i of the output is compared with line i of the answer; blanks at the end of
-// a line do not count. Every line right: accepted (as long as nothing but blanks
-// follows in the output). No line right: wrong answer. Otherwise partially correct,
-// with the per cent of right lines as the grade.
+// a line (spaces, tabs, the carriage return of a CR LF) do not count, and a line may
+// hold up to a million bytes. Every line right: accepted (as long as nothing but
+// blanks follows in the output). No line right: wrong answer. Otherwise partially
+// correct, with the per cent of right lines as the grade.
 #include "partial_grades.h"
 
-#include <charconv>
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "framework/check.h"
 
 namespace {
 
-using check::CharStream;
+// The longest line read; a longer one in the answer fails the check, and in the
+// output is a wrong answer.
+constexpr std::size_t longestLine = 1000000;
 
-// Blanks that may end a line: space, tab and the carriage return of a CR LF.
-constexpr check::CharSet lineBlanks = check::makeCharSet(" \t\r");
-
-bool atLineEnd(const CharStream& stream) { return stream.atEnd() || stream.currentChar() == '\n'; }
-
-// Moves past the rest of the line and its line feed; tells whether it was blank.
-bool skipRestOfLine(CharStream& stream) {
-  stream.skipChars(lineBlanks);
-  const bool blank = atLineEnd(stream);
-  while (!atLineEnd(stream)) stream.readChar();
-  if (!stream.atEnd()) stream.readChar();
-  return blank;
-}
-
-// Compares the next line of both streams and moves past it in both.
-bool nextLinesMatch(CharStream& answer, CharStream& output) {
-  while (!atLineEnd(answer) && !atLineEnd(output) && answer.currentChar() == output.currentChar()) {
-    answer.readChar();
-    output.readChar();
+// The line without the spaces, tabs and carriage returns at its end.
+std::string_view withoutEndBlanks(std::string_view line) {
+  while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r')) {
+    line.remove_suffix(1);
   }
-  const bool answerLineEnds = skipRestOfLine(answer);
-  const bool outputLineEnds = skipRestOfLine(output);
-  return answerLineEnds && outputLineEnds;
-}
-
-check::ByteString decimal(std::int64_t value) {
-  char digits[24];
-  const auto result = std::to_chars(digits, digits + sizeof digits, value);
-  return check::ByteString({digits, result.ptr});
+  return line;
 }
 
 }  // namespace
@@ -52,18 +33,15 @@ check::ByteString decimal(std::int64_t value) {
 void gradeLines() {
   std::int64_t lines = 0;
   std::int64_t rightLines = 0;
-  while (!check::answerStream.atEnd()) {
+  // Blank lines count: the answer ends where its last byte was read.
+  while (!check::answer.atEndOfFile()) {
     ++lines;
-    if (nextLinesMatch(check::answerStream, check::outputStream)) ++rightLines;
+    const std::string_view expected = check::answer.readLine("", 0, longestLine);
+    const std::string_view found = check::output.readLine("", 0, longestLine);
+    if (withoutEndBlanks(found) == withoutEndBlanks(expected)) ++rightLines;
   }
   // Returning accepts the output, once the framework has seen only blanks after it.
   if (rightLines == lines) return;
-
-  // Comments are texts in code page 866, like the framework's own.
-  const check::ByteString comment = check::ByteString(check::cp866("Верных строк: ")) +
-                                    decimal(rightLines) + check::cp866(" из ") + decimal(lines);
-  if (rightLines == 0) check::finishCheck(check::ResultWrongAnswer, comment);
-  // A grade goes as ResultPartial + grade: here 0 to 99, well inside the range.
-  const std::int64_t grade = rightLines * 100 / lines;
-  check::finishCheck(static_cast<check::ResultNumber>(check::ResultPartial + grade), comment);
+  if (rightLines == 0) check::wrongAnswer("Верных строк: 0 из ", lines);
+  check::partiallyCorrect(rightLines * 100 / lines, "Верных строк: ", rightLines, " из ", lines);
 }

@@ -1,10 +1,10 @@
 #!/bin/bash
-# Installs check into a temporary prefix, builds the partial-grades example and a
-# result-number probe against it as outside projects would, under both protocols,
-# and checks their verdicts byte for byte: console text, exit code, empty standard
-# output, result file and feedback files. Then builds the example's ICPC program as a
-# judge builds a problem package's output_validator/, from the installed files and a
-# compiler alone, and checks it the same way.
+# Installs check into a temporary prefix, builds the examples and a result-number
+# probe against it as outside projects would, under the protocols they speak, and
+# checks their verdicts byte for byte: console text, exit code, empty standard
+# output, result file and feedback files. Then builds each example's ICPC program
+# (and the input validator) as a judge builds a problem package's output_validator/,
+# from the installed files and a compiler alone, and checks it the same way.
 #
 # usage: install_test.sh SOURCE-DIR BUILD-DIR LIBDIR CXX BUILD-TYPE [CXX-FLAGS]
 set -eu
@@ -22,9 +22,14 @@ quietly "cmake --install into $prefix" cmake --install "$build_dir" --prefix "$p
 # Exactly the public headers are installed, with their in-tree paths; no platform
 # header, no internals.
 headers=$(cd "$prefix/include" && find . -type f | sort)
-expected_headers="./check/framework/char_stream.h
+expected_headers="./check/decimals/decimal.h
+./check/decimals/decimal_order.h
+./check/decimals/tolerance.h
+./check/framework/char_stream.h
 ./check/framework/check.h
 ./check/framework/finish_check.h
+./check/framework/message.h
+./check/framework/reader.h
 ./check/framework/result_number.h
 ./check/framework/run_check.h
 ./check/text/byte_string.h
@@ -118,7 +123,12 @@ verdict all-right "$grades" 0 $'ok  \r\n' '' $'a \r\nb\r\n\n\n' $'a\nb\n'
 verdict none-right "$grades" 1 $'WA Неверный ответ Верных строк: 0 из 2 \r\n' \
   '' $'2\n1\n' $'1\n2\n'
 verdict extra-line "$grades" 2 \
-  $'PE Неверный формат вывода Лишняя информация в выходном файле \r\n' '' $'1\n2\n' $'1\n'
+  $'PE Неверный формат вывода output line 2, column 1, token 1: expected the end of the output, found "2" \r\n' \
+  '' $'1\n2\n' $'1\n'
+# An output line past the example's limit of a million bytes is a wrong answer.
+verdict line-too-long "$grades" 1 \
+  $'WA Неверный ответ output line 1, column 1: expected a line of 0 to 1000000 bytes, 1000001 bytes, found "yyyyyyyyyyyyyyyyyyyyyyyy"... \r\n' \
+  '' "$(head -c 1000001 /dev/zero | tr '\0' y)" $'a\n'
 verdict result-file "$grades" 0 '' '' $'1\n' $'1\n2\n3\n' \
   $'.Result Number = 39\r\n.Result Description = PC33 Частично верный ответ\r\n.Check Comments = Верных строк: 1 из 3\r\n'
 actual=0
@@ -211,8 +221,17 @@ rm "$work/problem/without-build-script/build"
 quietly "the build script" env -C "$judge" CXX="$cxx" ./build
 quietly "compiling output_validator/" env -C "$work/problem/without-build-script" \
   sh -c "$(printf %q "$cxx") -std=c++20 -O2 -Wall -Wextra -Werror $cxx_flags -o validator *.cc"
+# A judge that copies only the directory's own files leaves the header beside the
+# sources; the build script finds it there.
+flat=$work/problem/flat
+cp -R "$kit" "$flat"
+mv "$flat/framework/check.h" "$flat/check.h"
+rmdir "$flat/framework"
+cp "$example/partial_grades.cc" "$example/partial_grades.h" "$example/icpc_main.cc" "$flat/"
+quietly "the build script, the header beside the sources" env -C "$flat" CXX="$cxx" ./build
 
-for program in "$grades_icpc" "$judge/run" "$work/problem/without-build-script/validator"; do
+for program in "$grades_icpc" "$judge/run" "$work/problem/without-build-script/validator" \
+  "$flat/run"; do
   # The sample, as the example's README shows it.
   rm -rf "$work/feedback"
   mkdir "$work/feedback"
@@ -231,11 +250,13 @@ for program in "$grades_icpc" "$judge/run" "$work/problem/without-build-script/v
   icpc_verdict none-right "$program" 43 '' $'2\n1\n' $'1\n2\n' \
     $'WA Неверный ответ Верных строк: 0 из 2\n' absent
   icpc_verdict extra-line "$program" 43 '' $'1\n2\n' $'1\n' \
-    $'PE Неверный формат вывода Лишняя информация в выходном файле\n' absent
+    $'PE Неверный формат вывода output line 2, column 1, token 1: expected the end of the output, found "2"\n' absent
   icpc_verdict byte-26-is-data "$program" 43 '' $'a\x1Ab\n' $'a\n' \
     $'WA Неверный ответ Верных строк: 0 из 1\n' absent
   icpc_verdict argument "$program" 5 '' $'1\n' $'1\n' \
-    $'ОШИБКА Неизвестный параметр case_sensitive\n' absent case_sensitive
+    $'ОШИБКА Неизвестный параметр bogus\n' absent case_sensitive bogus
+  icpc_verdict default-validator-flags "$program" 42 '' $'1\n' $'1\n' absent absent \
+    case_sensitive space_change_sensitive
 
   actual=0
   "$program" in ans >"$work/stdout" 2>"$work/stderr" </dev/null || actual=$?
@@ -263,5 +284,142 @@ icpc_verdict probe-result-three "$probe_icpc" 5 '3 dropped' '' '' \
   $'ОШИБКА Неверный код результата проверки\n' absent
 icpc_verdict probe-read-past-end "$probe_icpc" 5 '' '' '' \
   $'ОШИБКА Чтение после конца файла (in)\n' absent
+
+# The examples built on the readers, each under the protocols it runs under: built
+# as an outside project, and its ICPC program (or the input validator) also as a
+# judge builds a problem package's directory, from the installed one-file framework,
+# the build script and the example's installed sources.
+for example in derangement shortest-path close-real derangement-input; do
+  build_outside "$example" "$source_dir/examples/$example"
+done
+# Builds the program `run` in a copy of the one-file framework with the given sources
+# of an installed example.
+judge_build() {  # EXAMPLE SOURCE...
+  local dir=$work/judge/$1 source
+  mkdir -p "$work/judge"
+  cp -R "$kit" "$dir"
+  for source in "${@:2}"; do cp "$prefix/share/doc/contest-check/examples/$1/$source" "$dir/"; done
+  quietly "the build script for $1" env -C "$dir" CXX="$cxx" ./build
+}
+judge_build derangement derangement.cc derangement.h icpc_main.cc
+judge_build shortest-path shortest_path.cc shortest_path.h icpc_main.cc
+judge_build close-real close_real.cc close_real.h icpc_main.cc
+judge_build derangement-input derangement_input.cc
+
+# One case of an example under both protocols: the classic program's exit code (0,
+# 1, 2 or 5) and comment. The ICPC programs exit 42, 43, 43 or 5 for them, with the
+# same verdict line in judgemessage.txt (none for an accept without a comment).
+example_case() {  # NAME CLASSIC-EXIT INPUT OUTPUT ANSWER COMMENT
+  local words icpc_exit message
+  case $2 in
+    0) words=ok icpc_exit=42 ;;
+    1) words='WA Неверный ответ' icpc_exit=43 ;;
+    2) words='PE Неверный формат вывода' icpc_exit=43 ;;
+    *) words='ОШИБКА' icpc_exit=5 ;;
+  esac
+  verdict "$example-$1" "$work/$example/$example-classic" "$2" "$words $6 "$'\r\n' "$3" "$4" "$5"
+  message="$words $6"$'\n'
+  [ "$2$6" != 0 ] || message=absent
+  icpc_verdict "$example-$1" "$work/$example/$example" "$icpc_exit" "$3" "$4" "$5" "$message" absent
+  icpc_verdict "$example-$1-one-file" "$work/judge/$example/run" "$icpc_exit" "$3" "$4" "$5" \
+    "$message" absent
+}
+
+example=derangement
+example_case right 0 $'5\n' $'2 3 4 5 1\n' $'2 1 4 5 3\n' ''
+example_case any-blanks 0 $'5\n' $'2\n1\r\n4 5 3  \n\n' $'2 1 4 5 3\n' ''
+example_case fixed-point 1 $'5\n' $'2 1 3 5 4\n' '' 'output line 1, column 5, token 3: p[3] = 3'
+example_case repeat 1 $'5\n' $'2 1 4 5 2\n' '' \
+  'output line 1, column 9, token 5: p[5] = 2 repeats p[1]'
+example_case out-of-range 1 $'5\n' $'2 1 4 5 9\n' '' \
+  'output line 1, column 9, token 5: expected an integer p[i] in [1, 5], found "9"'
+example_case past-64-bits 1 $'5\n' $'2 1 4 5 99999999999999999999\n' '' \
+  'output line 1, column 9, token 5: expected an integer p[i] in [1, 5], found "99999999999999999999"'
+example_case not-an-integer 2 $'5\n' $'2 1 4 5 x\n' '' \
+  'output line 1, column 9, token 5: expected an integer p[i] in [1, 5], found "x"'
+example_case leading-zero 2 $'5\n' $'02 1 4 5 3\n' '' \
+  'output line 1, column 1, token 1: expected an integer p[i] in [1, 5], found "02"'
+example_case too-few 2 $'5\n' $'2 1 4 5\n' '' \
+  'output line 2, column 1, token 5: expected an integer p[i] in [1, 5], found the end of the output'
+example_case too-many 2 $'5\n' $'2 1 4 5 3 6\n' '' \
+  'output line 1, column 11, token 6: expected the end of the output, found "6"'
+example_case bad-input 5 $'1\n' $'1\n' '' \
+  'input line 1, column 1, token 1: expected an integer n in [2, 100000], found "1" (in)'
+
+example=shortest-path
+graph=$'4 5 1 4\n1 2 1\n2 4 5\n1 3 2\n3 4 2\n2 4 9\n'
+example_case right 0 "$graph" $'4\n1 3 4\n' $'4\n' ''
+example_case longer 1 "$graph" $'6\n1 2 4\n' $'4\n' 'the path is longer than the shortest, 4'
+example_case wrong-sum 1 "$graph" $'5\n1 3 4\n' $'4\n' 'the path weighs 4, not 5'
+example_case heavier 1 "$graph" $'3\n1 3 4\n' $'4\n' \
+  'output line 2, column 5, token 4: the path weighs more than 3'
+example_case not-from-s 1 "$graph" $'2\n3 4\n' $'4\n' \
+  'output line 2, column 1, token 2: the path starts at 3, not at s = 1'
+example_case not-to-t 1 "$graph" $'2\n1 3\n' $'4\n' \
+  'output line 2, column 3, token 3: the path ends at 3, not at t = 4'
+example_case no-edge 1 "$graph" $'4\n1 4\n' $'4\n' 'output line 2, column 3, token 3: no edge joins 1 and 4'
+example_case says-unreachable 1 "$graph" $'-1\n' $'4\n' 'a path of length 4 exists'
+example_case no-path 2 "$graph" $'4\n' $'4\n' \
+  'output line 2, column 1, token 2: expected an integer vertex in [1, 4], found the end of the output'
+example_case answer-longer 5 "$graph" $'4\n1 3 4\n' $'6\n' \
+  'answer line 1, column 1, token 1: the output has a path of length 4 (ans)'
+example_case answer-unreachable 5 "$graph" $'4\n1 3 4\n' $'-1\n' \
+  'answer line 1, column 1, token 1: the output has a path of length 4 (ans)'
+example_case answer-empty 5 "$graph" $'4\n1 3 4\n' '' \
+  'answer line 1, column 1, token 1: expected an integer length in [-1, 1000000000000000000], found the end of the answer (ans)'
+example_case bad-graph 5 $'4 1 1 4\n5 2 1\n' $'4\n1 3 4\n' $'4\n' \
+  'input line 2, column 1, token 5: expected an integer u in [1, 4], found "5" (in)'
+example_case unreachable 0 $'3 1 1 3\n1 2 5\n' $'-1\n' $'-1\n' ''
+example_case unreachable-with-path 2 $'3 1 1 3\n1 2 5\n' $'-1\n1\n' $'-1\n' \
+  'output line 2, column 1, token 2: expected the end of the output, found "1"'
+example_case s-is-t 0 $'2 0 2 2\n' $'0\n2\n' $'0\n' ''
+
+example=close-real
+example_case right 0 '' $'3.1415930\n' $'3.14159265358979\n' ''
+example_case absolute-bound 0 '' $'1.000001\n' $'1\n' ''
+example_case past-absolute-bound 1 '' $'1.0000010000000001\n' $'1\n' \
+  'output line 1, column 1, token 1: 1.0000010000000001 is not within 1e-6 of 1'
+example_case relative-bound 0 '' $'1000001\n' $'1e6\n' ''
+example_case past-relative-bound 1 '' $'2.5000026e10\n' $'2.5e10\n' \
+  'output line 1, column 1, token 1: 25000026000 is not within 1e-6 of 25000000000'
+example_case exponent 0 '' $'-1E-6\n' $'0\n' ''
+example_case not-a-real 2 '' $'nan\n' $'1\n' 'output line 1, column 1, token 1: expected a real x, found "nan"'
+example_case two-reals 2 '' $'1 2\n' $'1\n' 'output line 1, column 3, token 2: expected the end of the output, found "2"'
+example_case empty 2 '' '' $'1\n' 'output line 1, column 1, token 1: expected a real x, found the end of the output'
+example_case answer-not-a-real 5 '' $'1\n' $'x\n' \
+  'answer line 1, column 1, token 1: expected a real x, found "x" (ans)'
+
+# The input validator: exit code 42 (valid, nothing written) or 43 (invalid, one
+# line on standard error), for the program built both ways.
+validation() {  # NAME EXIT INPUT STDERR [ARGUMENT...]
+  local name=$1 exit_code=$2 stderr=$4 program actual
+  printf '%s' "$3" >"$work/validated"
+  shift 4
+  for program in "$work/derangement-input/derangement-input" "$work/judge/derangement-input/run"; do
+    actual=0
+    "$program" "$@" <"$work/validated" >"$work/stdout" 2>"$work/stderr" || actual=$?
+    [ "$actual" = "$exit_code" ] || fail "$program: $name: exit code $actual, expected $exit_code"
+    same_bytes "$program: $name: standard error" "$work/stderr" "$stderr"
+    [ ! -s "$work/stdout" ] || fail "$program: $name: standard output is not empty"
+  done
+}
+validation valid 42 $'5\n' ''
+validation least 42 $'2\n' ''
+validation greatest 42 $'100000\n' ''
+validation too-small 43 $'1\n' $'invalid: input line 1, column 1, token 1: expected an integer n in [2, 100000], found "1"\n'
+validation too-large 43 $'100001\n' $'invalid: input line 1, column 1, token 1: expected an integer n in [2, 100000], found "100001"\n'
+validation leading-zero 43 $'05\n' $'invalid: input line 1, column 1, token 1: expected an integer n in [2, 100000], found "05"\n'
+validation plus 43 $'+5\n' $'invalid: input line 1, column 1, token 1: expected an integer n in [2, 100000], found "+5"\n'
+validation leading-space 43 $' 5\n' $'invalid: input line 1, column 1, token 1: expected an integer n in [2, 100000], found " "\n'
+validation no-line-feed 43 '5' $'invalid: input line 1, column 2: expected a line feed, found the end of the input\n'
+validation carriage-return 43 $'5\r\n' $'invalid: input line 1, column 2: expected a line feed, found "\\x0D"\n'
+validation trailing-space 43 $'5 \n' $'invalid: input line 1, column 2: expected a line feed, found " "\n'
+validation blank-line-after 43 $'5\n\n' $'invalid: input line 2, column 1: expected the end of the input, found "\\x0A"\n'
+validation second-number 43 $'5\n6\n' $'invalid: input line 2, column 1, token 2: expected the end of the input, found "6"\n'
+validation byte-26 43 $'5\x1A\n' $'invalid: input line 1, column 1, token 1: expected an integer n in [2, 100000], found "5\\x1A"\n'
+validation empty 43 '' $'invalid: input line 1, column 1, token 1: expected an integer n in [2, 100000], found the end of the input\n'
+validation argument 5 $'5\n' $'judge error: Неизвестный параметр extra\n' extra
+validation constraints 42 $'5\n' '' --constraints_file "$work/constraints"
+same_bytes "constraints file" "$work/constraints" $'n n 0 0 5 5 2 100000\n'
 
 finish

@@ -1,0 +1,16 @@
+// close-real: the answer and the output are one real each; the output's x is right
+// when |x - a| <= 1e-6 or |x - a| <= 1e-6 |a| for the answer's a, decided exactly on
+// the numbers as written (no rounding to double anywhere).
+#include "close_real.h"
+
+#include "framework/check.h"
+
+void checkCloseReal() {
+  const check::Decimal expected = check::answer.readReal("x");
+  const check::Decimal found = check::output.readReal("x");
+  const check::Decimal tolerance = check::decimal("1e-6");
+  if (!check::withinAbsolute(found, expected, tolerance) &&
+      !check::withinRelative(found, expected, tolerance)) {
+    check::output.wrongValue(found, " is not within 1e-6 of ", expected);
+  }
+}

@@ -1,0 +1,5 @@
+// The derangement checking body, which either protocol's main runs.
+#pragma once
+
+/// Checks that the output is a permutation of 1..n with no p[i] = i.
+void checkDerangement();

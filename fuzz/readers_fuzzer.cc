@@ -1,0 +1,169 @@
+// Fuzz target: the readers on fuzzed files and fuzzed sequences of reading calls,
+// under the ICPC protocol (the output under judgement, the answer the jury's) and as
+// an input validator. Each case runs twice, with the streams' buffers refilled a few
+// bytes at a time and with their own refill size: both runs must end alike (exit
+// code, report), with a validator's exit code, one safe line of report at most, and
+// nothing on standard output.
+//
+// The input: a byte of settings (the protocol, the small refill size), a byte giving
+// how many calls follow, the calls (a byte each), then the file under judgement.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csetjmp>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/check.h"
+#include "fuzz/fuzz_harness.h"
+#include "tests/support/exit_hook.h"
+#include "tests/support/refill_size.h"
+#include "tests/support/reset_check.h"
+#include "tests/support/test_files.h"
+
+namespace check::fuzz {
+namespace {
+
+// The jury's answer under the ICPC protocol.
+constexpr std::string_view juryAnswer = "7 YES 2.5\n";
+
+bool setUpDone = false;
+
+std::jmp_buf checkEnded;
+int checkExitCode = -1;
+
+// The calls of the case under way, and whether the output (else the input) is read.
+std::string_view calls;
+bool readsOutput = true;
+
+[[noreturn]] void leaveCheck(std::uint8_t exitCode) {
+  checkExitCode = exitCode;
+  std::longjmp(checkEnded, 1);
+}
+
+std::string scratchFile(std::string_view name) {
+  return scratchDirectory() + "/" + std::string(name);
+}
+
+void setUp() {
+  setUpHarness("readers_fuzzer");
+  setUpDone = true;
+  require(mkdir(scratchFile("feedback").c_str(), 0755) == 0, "cannot make a feedback directory");
+  writeWhole(scratchFile("in"), "");
+  writeWhole(scratchFile("ans"), juryAnswer);
+  testing::setExitHook(leaveCheck);
+}
+
+// Runs the calls, then accepts with every value read, so that two runs that read
+// differently end differently.
+void runCalls() {
+  Reader& judged = readsOutput ? output : input;
+  Message values;
+  const auto put = [&](const auto& value) { values.addAll(value, ","); };
+  for (const char call : calls) {
+    const auto code = static_cast<unsigned char>(call);
+    // One call in eight reads the jury's answer, under the ICPC protocol.
+    Reader& reader = readsOutput && code >= 0xE0 ? answer : judged;
+    switch (code % 20) {
+      case 0: put(reader.readInt("a", -5, 5)); break;
+      case 1: put(reader.readInt("b")); break;
+      case 2: put(reader.readReal("x")); break;
+      case 3: put(reader.readReal("y", "-1", "1e3")); break;
+      case 4: put(reader.readFixed("f", "0", "10", 2)); break;
+      case 5: put(quoted(reader.readWord("w", 1, 4, makeCharSet("abYES")))); break;
+      case 6: put(quoted(reader.readWord("v", 0, 30))); break;
+      case 7: reader.expect("YES"); break;
+      case 8: reader.expectAnyCase("no"); break;
+      case 9: put(quoted(reader.readLine("l", 0, 6))); break;
+      case 10: reader.space(); break;
+      case 11: reader.newline(); break;
+      case 12: reader.end(); break;
+      case 13: put(reader.atEnd() ? 1 : 0); break;
+      case 14: put(reader.atNewline() ? 1 : 0); break;
+      case 15: reader.setWhitespace(Whitespace::strict); break;
+      case 16: reader.setWhitespace(Whitespace::lenient); break;
+      case 17: if (code & 0x20) reader.wrongValue("wrong ", quoted(calls)); break;
+      case 18: put(reader.position().line); put(reader.position().column); break;
+      default: put(quoted(reader.readLine("m", 0, 300))); break;
+    }
+  }
+  finishCheck(ResultOk, values);
+}
+
+struct Outcome {
+  int exitCode = -1;
+  std::string report;  // judgemessage.txt under the ICPC protocol, else standard error
+  std::string standardOutput;
+};
+
+Outcome runOnce(const std::string& judged, std::size_t refillSize) {
+  writeWhole(scratchFile("judged"), judged);
+  const std::string feedback = scratchFile("feedback");
+  std::vector<std::string> arguments = {"readers"};
+  if (readsOutput) arguments = {"readers", scratchFile("in"), scratchFile("ans"), feedback};
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+
+  const int freeBefore = lowestFreeDescriptor();
+  const int descriptor = open(scratchFile("judged").c_str(), O_RDONLY | O_CLOEXEC);
+  require(descriptor >= 0, "cannot open the judged file");
+  takeOverStandardStreams(descriptor);
+  testing::setRefillSize(refillSize);
+  testing::resetCheck();
+  checkExitCode = -1;
+  if (setjmp(checkEnded) == 0) {
+    if (readsOutput) runIcpcCheck(static_cast<int>(arguments.size()), argv.data(), runCalls);
+    runInputValidator(static_cast<int>(arguments.size()), argv.data(), runCalls);
+  }
+  testing::resetCheck();
+  testing::setRefillSize(0);
+  giveBackStandardStreams();
+  require(lowestFreeDescriptor() == freeBefore, "a descriptor was left open");
+
+  Outcome outcome;
+  outcome.exitCode = checkExitCode;
+  outcome.standardOutput = capturedOutput();
+  if (readsOutput) {
+    testing::readFile(feedback + "/judgemessage.txt", outcome.report);
+    unlink((feedback + "/judgemessage.txt").c_str());
+  } else {
+    outcome.report = capturedError();
+  }
+  return outcome;
+}
+
+}  // namespace
+}  // namespace check::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace check::fuzz;
+  if (!setUpDone) setUp();
+  if (size < 2) return 0;
+  readsOutput = (data[0] & 1) == 0;
+  const std::size_t smallRefill = 1 + (data[0] >> 1) % 7;
+  const std::size_t callCount = std::min<std::size_t>(data[1] % 24, size - 2);
+  calls = std::string_view(reinterpret_cast<const char*>(data) + 2, callCount);
+  const std::string judged(reinterpret_cast<const char*>(data) + 2 + callCount,
+                           size - 2 - callCount);
+
+  const Outcome small = runOnce(judged, smallRefill);
+  const Outcome whole = runOnce(judged, 0);
+  const auto describe = [&] {
+    return "calls " + escaped(calls) + "\n  file " + escaped(judged) + "\n  refill " +
+           std::to_string(smallRefill) + ": exit " + std::to_string(small.exitCode) + ", " +
+           escaped(small.report) + "\n  whole: exit " + std::to_string(whole.exitCode) + ", " +
+           escaped(whole.report) + "\n";
+  };
+  require(whole.exitCode == 42 || whole.exitCode == 43 || whole.exitCode == 5,
+          "not a validator's exit code", describe());
+  require(small.exitCode == whole.exitCode && small.report == whole.report,
+          "the refill size changed the verdict", describe());
+  require(whole.report.empty() || safeLine(whole.report), "the report is not one safe line",
+          describe());
+  require(whole.standardOutput.empty(), "standard output was written", describe());
+  return 0;
+}
