@@ -1,7 +1,7 @@
 # The front door: `make` builds build/check, `make example` shows verdicts on the
 # bundled tests, `make test` runs every test. `./run TARGET` does the same on a machine
 # that has no make yet.
-.PHONY: all deps build example test sanitize bench bench-icpc clean fuzz-build fuzz fuzz-smoke stress
+.PHONY: all deps build example test sanitize bench bench-icpc bench-readers clean fuzz-build fuzz fuzz-smoke stress
 
 all: build
 
@@ -78,6 +78,16 @@ BENCH_TOKEN_SIZE ?= 1G
 bench-icpc: build
 	python3 bench/run.py --set icpc --program build/check-icpc --size $(BENCH_ICPC_SIZE) \
 	  --token-size $(BENCH_TOKEN_SIZE)
+
+# The readers' workloads, R1-R2: an input validator reading 10^7 integers strictly
+# (bench/read_integers.cc) and the derangement output validator on n = 10^6
+# (bench/derangement.cc), each against the limit reader on the same files
+# (make bench-readers BENCH_INTEGERS=1000000 BENCH_N=100000 for a short run).
+BENCH_INTEGERS ?= 10000000
+BENCH_N ?= 1000000
+bench-readers: build
+	python3 bench/run.py --set readers --program build/bench_read_integers \
+	  --derangement build/bench_derangement --integers $(BENCH_INTEGERS) --n $(BENCH_N)
 
 clean:
 	rm -rf build build-sanitize build-fuzz

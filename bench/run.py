@@ -16,8 +16,15 @@ gives throughput (bytes of output plus answer per second) and peak resident memo
 the full size and at 10 MiB. The directory is removed at the end, also after an error
 or Ctrl-C.
 
+The readers set, R1-R2, runs two bodies written on the readers (bench/read_integers.cc,
+bench/derangement.cc): an input validator of 10^7 integers read strictly, and an ICPC
+output validator of a derangement of 10^6, timed against the limit reader reading the
+same files.
+
     python3 bench/run.py --program build/check [--size 1G] [--runs 7] [--calls 2000]
     python3 bench/run.py --set icpc --program build/check-icpc [--size 512M] [--token-size 1G]
+    python3 bench/run.py --set readers --program build/bench_read_integers \
+        --derangement build/bench_derangement [--integers 10000000] [--n 1000000]
 """
 
 import argparse
@@ -31,6 +38,7 @@ import sys
 import tempfile
 import time
 
+import reader_workloads
 import token_workloads
 
 LETTERS = b"abcdefghijklmnopqrstuvwxyz"
@@ -357,6 +365,110 @@ def run_icpc(bench, validator, size, token_size):
     return rows, small_peaks
 
 
+READER_LIMIT_TARGET = 3.0  # R1 and R2: at most this many times the limit reader
+SMALL_INTEGERS = 100_000  # R1's integers at the small size, for resident memory
+SMALL_N = 50_000  # R2's n at the small size: an output past the stream buffer's 128 KiB
+MEMORY_SLACK = 8  # KiB: the peaks at both sizes may differ by this (two pages)
+
+
+def run_readers(bench, validator, derangement):
+    """R1-R2: returns the rows of the table, each (key, description, the count of
+    numbers the program reads, the bytes the limit reader reads, the Measured figures
+    of the program and of the limit reader, the program's peak memory at the small
+    size in KiB)."""
+    arguments = bench.arguments
+    runner = bench.runner
+    feedback = os.path.join(bench.directory, "feedback")
+    os.makedirs(feedback, exist_ok=True)
+    rows = []
+
+    def validator_command(path):
+        return [validator], path
+
+    # One call first, as in the other sets, before any memory is measured.
+    small = reader_workloads.integers(bench.directory, SMALL_INTEGERS)
+    confirm_input_verdict(validator_command(small))
+    small_peak = runner.peak_memory(validator_command(small))
+    os.remove(small)
+    path = reader_workloads.integers(bench.directory, arguments.integers)
+    confirm_input_verdict(validator_command(path))
+    print("bench: R1 (%s)" % format_bytes(os.path.getsize(path)), file=sys.stderr)
+    results = measure(runner, {
+        "check": validator_command(path),
+        "limit": ([bench.limit, path, os.devnull], None),
+    }, arguments.runs, 1)
+    rows.append(("R1", "input validator, %d integers ten a line, strict: readInt, space(), "
+                 "newline(), end()" % arguments.integers, arguments.integers + 1,
+                 os.path.getsize(path), results, small_peak))
+    os.remove(path)
+
+    def derangement_command(paths):
+        input_file, output, answer = paths
+        return [derangement, input_file, answer, feedback], output
+
+    small = reader_workloads.derangement(bench.directory, SMALL_N)
+    confirm_validator_verdict(derangement_command(small), feedback, token_workloads.ACCEPTED)
+    small_peak = runner.peak_memory(derangement_command(small))
+    remove(*small)
+    paths = reader_workloads.derangement(bench.directory, arguments.n)
+    confirm_validator_verdict(derangement_command(paths), feedback, token_workloads.ACCEPTED)
+    calls = arguments.derangement_calls
+    print("bench: R2 (%s, %d calls a run)" % (format_bytes(os.path.getsize(paths[1])), calls),
+          file=sys.stderr)
+    results = measure(runner, {
+        "check": derangement_command(paths),
+        "limit": ([bench.limit, paths[1], paths[0]], None),
+    }, arguments.runs, calls)
+    rows.append(("R2", "derangement output validator (ICPC), n = %d on one line" % arguments.n,
+                 arguments.n + 1, os.path.getsize(paths[1]) + os.path.getsize(paths[0]),
+                 results, small_peak))
+    remove(*paths)
+    return rows
+
+
+def confirm_input_verdict(command):
+    """Runs the input validator once: it must accept (exit code 42) and write nothing."""
+    argv, stdin = command
+    with open(stdin, "rb") as source:
+        run = subprocess.run(argv, stdin=source, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    if run.returncode != token_workloads.ACCEPTED or run.stdout or run.stderr:
+        sys.exit("bench: %s gave exit code %d and %r, not 42 and nothing"
+                 % (" ".join(argv), run.returncode, (run.stdout + run.stderr).decode("utf-8",
+                                                                                    "replace")))
+
+
+def print_readers_table(rows, arguments):
+    print("Machine: %s" % machine_line())
+    print("Date: %s" % datetime.datetime.now(datetime.timezone.utc).strftime("%Y-%m-%d %H:%M UTC"))
+    print("Runs: %d rounds after a warm-up, ratios the median of the rounds' ratios; R2 times "
+          "one call, from %d calls a run; memory at the small size: %d integers (R1), "
+          "n = %d (R2)" % (arguments.runs, arguments.derangement_calls, SMALL_INTEGERS, SMALL_N))
+    print()
+    print("| workload | files read | program | ns a number | peak memory (small size) "
+          "| limit reader | program / limit | ns a number over the limit | targets |")
+    print("|---|---|---|---|---|---|---|---|---|")
+    failures = []
+    for key, description, numbers, volume, results, small_peak in rows:
+        ours = results["check"]
+        limit = results["limit"]
+        ratio = ours.ratios["limit"]
+        verdicts = ["limit <= %.1f %s" % (READER_LIMIT_TARGET,
+                                          "met" if ratio <= READER_LIMIT_TARGET else "MISSED")]
+        growth = ours.peak - small_peak
+        verdicts.append("memory %s (%+d KiB)" % (
+            "met" if abs(growth) <= MEMORY_SLACK else "MISSED", growth))
+        failures += [key for verdict in verdicts if "MISSED" in verdict]
+        print("| %s %s | %s | %s | %.2f | %d KiB (%d KiB) | %s | %.2f | %.2f | %s |" % (
+            key, description, format_bytes(volume), format_seconds(ours.seconds),
+            ours.seconds / numbers * 1e9, ours.peak, small_peak, format_seconds(limit.seconds),
+            ratio, (ours.seconds - limit.seconds) / numbers * 1e9, ", ".join(verdicts)))
+    print()
+    if failures:
+        print("Targets missed in: %s" % ", ".join(sorted(set(failures))))
+    else:
+        print("All targets met.")
+
+
 CLASSIC_TARGETS = {  # key: (limit reader, cmp)
     "W1": (1.3, 0.5), "W4": (1.3, 0.5),
     "W2": (1.5, None), "W3": (1.5, None), "W6": (2.0, None),
@@ -368,8 +480,9 @@ ICPC_TARGETS = dict({key: (limit, cmp) for key, _, _, _, limit, cmp in
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[1])
-    parser.add_argument("--set", choices=("classic", "icpc"), default="classic",
-                        help="the workloads: classic (W1-W6, check) or icpc (T1-T7, check-icpc)")
+    parser.add_argument("--set", choices=("classic", "icpc", "readers"), default="classic",
+                        help="the workloads: classic (W1-W6, check), icpc (T1-T7, check-icpc) "
+                        "or readers (R1-R2: --program is R1's input validator)")
     parser.add_argument("--program", required=True, help="the program to measure")
     parser.add_argument("--size", help="bytes per file (K, M, G suffixes); 1G for the classic "
                         "set, 512M for the icpc set unless given")
@@ -377,10 +490,22 @@ def main():
                         help="bytes of the long token in T4 and T6 (icpc set)")
     parser.add_argument("--runs", type=int, default=7, help="timed runs per program")
     parser.add_argument("--calls", type=int, default=2000, help="calls per run in W5 and T5")
+    parser.add_argument("--derangement", help="R2's output validator (readers set)")
+    parser.add_argument("--integers", type=int, default=10_000_000,
+                        help="R1's integers (readers set)")
+    parser.add_argument("--n", type=int, default=1_000_000, help="R2's n (readers set)")
+    parser.add_argument("--derangement-calls", type=int, default=10,
+                        help="calls per run in R2 (readers set)")
     parser.add_argument("--compiler", default=os.environ.get("CXX", "c++"),
                         help="compiler for the limit reader")
     arguments = parser.parse_args()
     icpc = arguments.set == "icpc"
+    readers = arguments.set == "readers"
+    if readers and (arguments.derangement is None or
+                    not os.access(arguments.derangement, os.X_OK)):
+        sys.exit("bench: the readers set needs --derangement, a program that can be run")
+    if readers and not (arguments.integers >= 1 and SMALL_N < arguments.n <= 1_000_000):
+        sys.exit("bench: --integers must be at least 1 and --n from %d to 10^6" % (SMALL_N + 1))
     size = parse_size(arguments.size or ("512M" if icpc else "1G"))
     token_size = parse_size(arguments.token_size)
     if size < 1 << 10 or token_size < 1 << 10:
@@ -399,7 +524,9 @@ def main():
     try:
         # Classic: W6's output is twice the size, W1 and W4 keep two files of `size`.
         # Icpc: T4 and T6 keep two files of `token_size`.
-        needed = (2 * max(size, token_size) if icpc else 3 * size) + (64 << 20)
+        # Readers: R1's file, about 11.5 bytes an integer.
+        needed = (12 * arguments.integers if readers else
+                  2 * max(size, token_size) if icpc else 3 * size) + (64 << 20)
         free = shutil.disk_usage(directory).free
         if free < needed:
             sys.exit("bench: %s needs %s free, has %s" % (directory, format_bytes(needed),
@@ -409,11 +536,17 @@ def main():
         subprocess.run([arguments.compiler, "-O2", "-o", limit, source], check=True)
         devnull = os.open(os.devnull, os.O_WRONLY)
         bench = Bench(arguments, directory, Runner(devnull, time_program), cmp_program, limit)
-        print("bench: %s set, %s per file%s, %d runs, in %s" % (
-            arguments.set, format_bytes(size),
-            " (long tokens %s)" % format_bytes(token_size) if icpc else "",
-            arguments.runs, directory), file=sys.stderr)
-        if icpc:
+        if readers:
+            print("bench: readers set, %d integers, n = %d, %d runs, in %s" % (
+                arguments.integers, arguments.n, arguments.runs, directory), file=sys.stderr)
+        else:
+            print("bench: %s set, %s per file%s, %d runs, in %s" % (
+                arguments.set, format_bytes(size),
+                " (long tokens %s)" % format_bytes(token_size) if icpc else "",
+                arguments.runs, directory), file=sys.stderr)
+        if readers:
+            rows = run_readers(bench, program, os.path.abspath(arguments.derangement))
+        elif icpc:
             rows, small_peaks = run_icpc(bench, program, size, token_size)
         else:
             rows, small_peaks = run_classic(bench, program, size)
@@ -421,7 +554,9 @@ def main():
     finally:
         shutil.rmtree(directory, ignore_errors=True)
 
-    if icpc:
+    if readers:
+        print_readers_table(rows, arguments)
+    elif icpc:
         files = ("%s per file for T1-T3 and T7 (T3: %d floats), long tokens of %s in T4 and T6, "
                  "T5: 3 bytes" % (format_bytes(size), token_workloads.float_count(size),
                                   format_bytes(token_size)))

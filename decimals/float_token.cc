@@ -3,6 +3,8 @@
 #include <bit>
 #include <cstring>
 
+#include "decimals/digit_words.h"
+
 namespace check {
 namespace {
 
@@ -30,32 +32,6 @@ std::uint64_t loadEight(const char* p, const char* begin, const char* end) {
   }
   if constexpr (std::endian::native == std::endian::big) bytes = __builtin_bswap64(bytes);
   return bytes;
-}
-
-// How many of the eight bytes, from the first, are digits. A byte is no digit when it
-// is below '0' (subtracting borrows into its top bit) or above '9' (adding 0x46 sets
-// its top bit, or subtracting '0' leaves it set from 0xb0 up); carries and borrows
-// only spoil the bytes after the first that is no digit, which are not counted.
-int leadingDigits(std::uint64_t bytes) {
-  constexpr std::uint64_t ones = 0x0101010101010101;
-  const std::uint64_t notDigit = ((bytes + 0x46 * ones) | (bytes - 0x30 * ones)) & (0x80 * ones);
-  return notDigit == 0 ? 8 : std::countr_zero(notDigit) / 8;
-}
-
-// The number the first `count` (1 to 8) bytes write, all digits: moved to the top so
-// that the bytes below become leading zeros, then digits paired, and pairs combined,
-// with three multiplications in place of eight.
-std::uint64_t digitsValue(std::uint64_t bytes, int count) {
-  constexpr std::uint64_t ones = 0x0101010101010101;
-  std::uint64_t digits = (bytes - 0x30 * ones) << (8 * (8 - count));
-  // Bytes 0, 2, 4, 6: ten times a digit plus the next, at most 99.
-  digits = digits * 10 + (digits >> 8);
-  // Pairs 0 and 2 (bytes 0 and 4) times 10^6 and 10^2, pairs 1 and 3 times 10^4 and
-  // 1, all landing in the upper half.
-  constexpr std::uint64_t pairMask = 0x000000FF000000FF;
-  return ((digits & pairMask) * (100 + (1000000ULL << 32)) +
-          ((digits >> 16) & pairMask) * (1 + (10000ULL << 32))) >>
-         32;
 }
 
 // The end of the run of digits that starts at `from`, eight bytes at a time.

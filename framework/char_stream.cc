@@ -1,7 +1,6 @@
 #include "framework/char_stream.h"
 
 #include <bit>
-#include <cassert>
 
 #include "framework/byte_blocks.h"
 #include "framework/finish_check.h"
@@ -161,19 +160,6 @@ void CharStream::skipChars(const CharSet& set) {
 bool CharStream::atEndAfterBlanks() {
   skipRuns(blankChars, leadingBlanks);
   return atEnd();
-}
-
-std::string_view CharStream::bufferedBytes() const {
-  if (!isOpen || atEnd()) return {};
-  assert(lookahead == file.buffer[file.position - 1]);
-  return {file.buffer + file.position - 1, file.length - file.position + 1};
-}
-
-void CharStream::skipBuffered(std::size_t count) {
-  assert(count < bufferedBytes().size());
-  file.position += count;
-  lookahead = file.buffer[file.position - 1];
-  ended = endsAtByte26 && lookahead == endOfFileChar;
 }
 
 std::int64_t probeFileSize(const char* path) {

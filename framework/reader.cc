@@ -19,6 +19,18 @@ namespace {
 
 bool isSpace(char byte) { return isWhitespace(byte); }
 
+// Passes the lookahead, a byte known to be there.
+//
+// performance-critical; please benchmark (`make bench-readers`, R1). The byte after it
+// is most often in the buffer already, and taken from there without readChar's checks:
+// R1 takes 235 instructions a number in place of 243, by callgrind.
+void passByte(CharStream& stream) {
+  if (stream.bufferedBytes().size() > 1) {
+    stream.skipBuffered(1);
+  } else {
+    stream.readChar();
+  }
+}
 
 char lowerCase(char byte) { return byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte + 32) : byte; }
 
@@ -164,7 +176,7 @@ void Reader::space() {
   used_ = true;
   if (whitespace_ == Whitespace::lenient) return passWhitespace();
   if (stream_->atEnd() || stream_->lookahead != ' ') whitespaceFault("a space");
-  stream_->readChar();
+  passByte(*stream_);
   ++position_.column;
 }
 
@@ -172,7 +184,7 @@ void Reader::newline() {
   used_ = true;
   if (whitespace_ == Whitespace::lenient) return passWhitespace();
   if (stream_->atEnd() || stream_->lookahead != '\n') whitespaceFault("a line feed");
-  stream_->readChar();
+  passByte(*stream_);
   ++position_.line;
   position_.column = 1;
 }

@@ -1,0 +1,57 @@
+"""The readers' workloads, R1 and R2: files for `bench/run.py --set readers`.
+
+R1 is an input validator's file: a count n on the first line, then n integers in
+[-10^9, 10^9], ten a line, one space between them, a line feed after every line. R2 is
+the derangement problem: the input holds n, the output a random permutation p of 1..n
+with p[i] != i, on one line, and the answer is a blank line the validator never reads.
+The integers of R1 come from a chunk of generated lines written again and again, so
+that 10^7 of them take a second to write.
+"""
+
+import os
+import random
+
+SEED = 13
+CHUNK_INTEGERS = 100_000  # integers in the chunk that R1 repeats (a multiple of 10)
+PER_LINE = 10
+BOUND = 10 ** 9
+
+
+def _lines(values):
+    return b"".join(b" ".join(b"%d" % value for value in values[i:i + PER_LINE]) + b"\n"
+                    for i in range(0, len(values), PER_LINE))
+
+
+def integers(directory, count):
+    """R1: the input file of `count` integers; returns its path."""
+    rng = random.Random(SEED)
+    values = [rng.randint(-BOUND, BOUND) for _ in range(min(count, CHUNK_INTEGERS))]
+    path = os.path.join(directory, "r1.input")
+    whole, rest = divmod(count, len(values))
+    chunk = _lines(values)
+    with open(path, "wb") as f:
+        f.write(b"%d\n" % count)
+        for _ in range(whole):
+            f.write(chunk)
+        f.write(_lines(values[:rest]))
+    return path
+
+
+def derangement(directory, n):
+    """R2: the input (n), a random derangement of 1..n as the output, and an answer;
+    returns their paths."""
+    rng = random.Random(SEED)
+    # A random cyclic permutation (Sattolo's shuffle): a single cycle of all n moves
+    # every element, so p[i] != i.
+    p = list(range(1, n + 1))
+    for i in range(n - 1, 0, -1):
+        j = rng.randrange(i)
+        p[i], p[j] = p[j], p[i]
+    paths = [os.path.join(directory, "r2." + name) for name in ("input", "output", "answer")]
+    with open(paths[0], "wb") as f:
+        f.write(b"%d\n" % n)
+    with open(paths[1], "wb") as f:
+        f.write(b" ".join(b"%d" % value for value in p) + b"\n")
+    with open(paths[2], "wb") as f:
+        f.write(b"\n")
+    return paths
