@@ -4,6 +4,7 @@
 
 #include "framework/byte_blocks.h"
 #include "framework/finish_check.h"
+#include "framework/refill_size.h"
 #include "framework/texts.h"
 #include "platform/files.h"
 #include "text/byte_string.h"
@@ -55,10 +56,10 @@ platform::OpenFailure CharStream::open(const char* path, StreamRole streamRole, 
   }
   // Held, so that close() releases it, before measuring or the first read can end
   // the check.
-  file.descriptor = opened.descriptor;
-  isOpen = true;
-  ownsDescriptor = true;
-  size = probeFileSize(path);
+  file_.descriptor = opened.descriptor;
+  isOpen_ = true;
+  ownsDescriptor_ = true;
+  size_ = probeFileSize(path);
   attach(opened.descriptor, streamRole, path, byte26Ends);
   return platform::OpenFailure::None;
 }
@@ -69,71 +70,71 @@ bool CharStream::openDescriptor(int descriptor, StreamRole streamRole, std::stri
     openEmpty(streamRole, streamName);
     return false;
   }
-  size = 0;
-  ownsDescriptor = false;
+  size_ = 0;
+  ownsDescriptor_ = false;
   attach(descriptor, streamRole, streamName, byte26Ends);
   return true;
 }
 
 void CharStream::openEmpty(StreamRole streamRole, std::string_view streamName) {
-  name = ByteString(streamName);
-  role = streamRole;
-  isOpen = false;
-  size = 0;
+  name_ = ByteString(streamName);
+  role_ = streamRole;
+  isOpen_ = false;
+  size_ = 0;
   setLookahead(true);
 }
 
 void CharStream::attach(int descriptor, StreamRole streamRole, std::string_view streamName,
                         bool byte26Ends) {
-  name = ByteString(streamName);
-  role = streamRole;
-  isOpen = true;
-  endsAtByte26 = byte26Ends;
-  file.descriptor = descriptor;
-  file.position = 0;
-  file.length = 0;
+  name_ = ByteString(streamName);
+  role_ = streamRole;
+  isOpen_ = true;
+  endsAtByte26_ = byte26Ends;
+  file_.descriptor = descriptor;
+  file_.position = 0;
+  file_.length = 0;
   setLookahead(false);
   readChar();
 }
 
 void CharStream::close() {
   // Standard input stays open: a file opened after it never takes descriptor 0.
-  if (isOpen && ownsDescriptor) platform::closeFile(file.descriptor);
-  isOpen = false;
+  if (isOpen_ && ownsDescriptor_) platform::closeFile(file_.descriptor);
+  isOpen_ = false;
 }
 
 void CharStream::reportError(ResultNumber resultNumber, std::string_view message) const {
   // Standard input, handed over by descriptor, is named in a failed check as the
   // jury's files are, so that the judge hears which stream failed.
-  const bool namedOutput = resultNumber == ResultCheckFailed && isOpen && !ownsDescriptor;
-  if (role == RoleOutput && !namedOutput) finishCheck(resultNumber, message);
-  finishCheck(ResultCheckFailed, ByteString(message) + " (" + name + ")");
+  const bool namedOutput = resultNumber == ResultCheckFailed && isOpen_ && !ownsDescriptor_;
+  if (role_ == RoleOutput && !namedOutput) finishCheck(resultNumber, message);
+  finishCheck(ResultCheckFailed, ByteString(message) + " (" + name_ + ")");
 }
 
 char CharStream::currentChar() const {
   if (atEnd()) reportError(ResultCheckFailed, texts::readPastEnd);
-  return lookahead;
+  return lookahead_;
 }
 
 // An I/O error is never taken as the end of the file: a jury answer cut short by a
 // failing disk would otherwise accept a wrong output.
 bool CharStream::hasNextByte() {
-  if (file.position == file.length) {
+  if (file_.position == file_.length) {
     // Only the first refill finds `length` 0: one that reads nothing ends the stream.
-    const std::ptrdiff_t count = platform::readFile(file.descriptor, file.buffer, refillSize(file));
+    const std::ptrdiff_t count = platform::readFile(file_.descriptor, file_.buffer, refillSize(file_.length));
     if (count < 0) reportError(ResultCheckFailed, texts::fileReadError);
-    file.position = 0;
-    file.length = static_cast<std::size_t>(count);
+    file_.position = 0;
+    file_.length = static_cast<std::size_t>(count);
     if (count == 0) return false;
   }
-  return !endsAtByte26 || file.buffer[file.position] != endOfFileChar;
+  return !endsAtByte26_ || file_.buffer[file_.position] != endOfFileChar;
 }
 
 char CharStream::readChar() {
   const char result = currentChar();
-  if (isOpen) {
+  if (isOpen_) {
     if (hasNextByte()) {
-      lookahead = file.buffer[file.position++];
+      lookahead_ = file_.buffer[file_.position++];
     } else {
       setLookahead(true);
     }
@@ -146,7 +147,7 @@ char CharStream::readChar() {
 // meet them.
 template <typename RunLength>
 void CharStream::skipRuns(const CharSet& set, RunLength runLength) {
-  while (!atEnd() && set.contains(lookahead)) {
+  while (!atEnd() && set.contains(lookahead_)) {
     skipBuffered(runLength(bufferedBytes()) - 1);
     readChar();
   }
@@ -154,7 +155,7 @@ void CharStream::skipRuns(const CharSet& set, RunLength runLength) {
 
 void CharStream::skipChars(const CharSet& set) {
   skipRuns(set,
-           [&set, this](std::string_view bytes) { return leadingRun(bytes, set, endsAtByte26); });
+           [&set, this](std::string_view bytes) { return leadingRun(bytes, set, endsAtByte26_); });
 }
 
 bool CharStream::atEndAfterBlanks() {

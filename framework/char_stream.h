@@ -63,22 +63,14 @@ inline constexpr std::size_t streamBufferSlack = 16;
 /// its first byte, and a small file needs no more.
 inline constexpr std::size_t firstRefillSize = 4096;
 
-/// The buffered reader behind an open stream: one read() per refill.
-///
-/// performance-critical; please benchmark (`make bench`). 128 KiB per refill was the
-/// fastest size measured: 16 KiB and 256 KiB to 1 MiB read 2 GiB of cached files
-/// 10-20% slower, and the buffers of the output and the answer stay in the core's
-/// cache, where the comparison reads them again. It also keeps the checker's resident
-/// memory within 1 MiB.
-struct TextReader {
-  int descriptor = 0;
-  std::size_t position = 0;  // the next byte to deliver
-  std::size_t length = 0;    // bytes in `buffer`; 0 until the first refill
-  alignas(64) char buffer[streamBufferSize + streamBufferSlack] = {};
-};
-
 class CharStream {
  public:
+  /// A stream at its end, never opened.
+  CharStream() = default;
+  // A stream owns its descriptor and its buffer.
+  CharStream(const CharStream&) = delete;
+  CharStream& operator=(const CharStream&) = delete;
+
   /// Opens the file at `path` for `role`, measures it and attaches it; a file that
   /// opens but cannot be measured fails the check. When it cannot be opened
   /// the stream is left empty (at its end) and the failure is returned, for the
@@ -102,12 +94,6 @@ class CharStream {
   /// check on an output attached by descriptor (standard input).
   [[noreturn]] void reportError(ResultNumber resultNumber, std::string_view message) const;
 
-  /// The lookahead becomes the end marker if `atEndOfFile`, else a space.
-  void setLookahead(bool atEndOfFile) {
-    lookahead = atEndOfFile ? endOfFileChar : ' ';
-    ended = atEndOfFile;
-  }
-
   /// The lookahead, without advancing. Fails the check at the end of the stream.
   char currentChar() const;
 
@@ -119,7 +105,22 @@ class CharStream {
   void skipChars(const CharSet& set);
 
   /// Whether the stream is at its end.
-  bool atEnd() const { return ended; }
+  bool atEnd() const { return ended_; }
+
+  /// The lookahead as it stands, without the end check of currentChar(): the end
+  /// marker at the end.
+  char lookahead() const { return lookahead_; }
+  /// Whether a file is open behind the stream (a missing one is an empty stream).
+  bool isOpen() const { return isOpen_; }
+  /// Which file the stream reads.
+  StreamRole role() const { return role_; }
+  /// The file's name as given, cut to 255 bytes, for comments.
+  const ByteString& name() const { return name_; }
+  /// Whether a byte 26 ends the stream (the classic protocol).
+  bool endsAtByte26() const { return endsAtByte26_; }
+  /// The file's length in bytes; 0 when it failed to open, and for standard input,
+  /// which is never measured.
+  std::int64_t size() const { return size_; }
 
   /// Skips (consumes) blanks, then tells whether the stream is at its end.
   bool atEndAfterBlanks();
@@ -131,9 +132,9 @@ class CharStream {
   // skipBuffered is, so that the readers' two or three calls a number cost no call:
   // R1 takes 220 instructions a number in place of 235, by callgrind.
   std::string_view bufferedBytes() const {
-    if (!isOpen || atEnd()) return {};
-    assert(lookahead == file.buffer[file.position - 1]);
-    return {file.buffer + file.position - 1, file.length - file.position + 1};
+    if (!isOpen_ || atEnd()) return {};
+    assert(lookahead_ == file_.buffer[file_.position - 1]);
+    return {file_.buffer + file_.position - 1, file_.length - file_.position + 1};
   }
 
   /// Advances by `count` characters taken from bufferedBytes() (when `endsAtByte26`,
@@ -142,23 +143,32 @@ class CharStream {
   /// that is a byte 26).
   void skipBuffered(std::size_t count) {
     assert(count < bufferedBytes().size());
-    file.position += count;
-    lookahead = file.buffer[file.position - 1];
-    ended = endsAtByte26 && lookahead == endOfFileChar;
+    file_.position += count;
+    lookahead_ = file_.buffer[file_.position - 1];
+    ended_ = endsAtByte26_ && lookahead_ == endOfFileChar;
   }
 
-  ByteString name;  // the file name as given, cut to 255 bytes for comments
-  StreamRole role = RoleInput;
-  char lookahead = 0;
-  TextReader file;
-  bool isOpen = false;
-  bool ended = false;           // at the end: the lookahead is no character
-  bool ownsDescriptor = false;  // opened here and closed by close(), not handed over
-  bool endsAtByte26 = false;    // a byte 26 ends the stream (the classic protocol)
-  std::int64_t size = 0;        // the file's length in bytes; 0 when it failed to open, and
-                                // for standard input, which is never measured
-
  private:
+  /// The buffered reader behind an open stream: one read() per refill.
+  ///
+  /// performance-critical; please benchmark (`make bench`). 128 KiB per refill was the
+  /// fastest size measured: 16 KiB and 256 KiB to 1 MiB read 2 GiB of cached files
+  /// 10-20% slower, and the buffers of the output and the answer stay in the core's
+  /// cache, where the comparison reads them again. It also keeps the checker's resident
+  /// memory within 1 MiB.
+  struct TextReader {
+    int descriptor = 0;
+    std::size_t position = 0;  // the next byte to deliver
+    std::size_t length = 0;    // bytes in `buffer`; 0 until the first refill
+    alignas(64) char buffer[streamBufferSize + streamBufferSlack] = {};
+  };
+
+  // The lookahead becomes the end marker if `atEndOfFile`, else a space.
+  void setLookahead(bool atEndOfFile) {
+    lookahead_ = atEndOfFile ? endOfFileChar : ' ';
+    ended_ = atEndOfFile;
+  }
+
   // Refills the buffer if it is used up; true while a byte of the stream is next.
   bool hasNextByte();
 
@@ -169,15 +179,21 @@ class CharStream {
   // belong to `set`, stopping at a byte 26.
   template <typename RunLength>
   void skipRuns(const CharSet& set, RunLength runLength);
+
+  ByteString name_;
+  StreamRole role_ = RoleInput;
+  char lookahead_ = 0;
+  TextReader file_;
+  bool isOpen_ = false;
+  bool ended_ = false;           // at the end: the lookahead is no character
+  bool ownsDescriptor_ = false;  // opened here and closed by close(), not handed over
+  bool endsAtByte26_ = false;
+  std::int64_t size_ = 0;
 };
 
 /// The length in bytes of the file at `path`. Fails the check when the file cannot
 /// be opened for measuring.
 std::int64_t probeFileSize(const char* path);
-
-/// How many bytes a stream's next refill asks for: `firstRefillSize` for the first
-/// (`reader.length` is 0 only then), then the whole buffer.
-std::size_t refillSize(const TextReader& reader);
 
 /// The test's input, the contestant's output and the jury's answer.
 extern CharStream inputStream;

@@ -69,7 +69,7 @@ void Reader::prepare(Whitespace mode, bool judged) {
 }
 
 std::string_view Reader::streamWord() const {
-  switch (stream_->role) {
+  switch (stream_->role()) {
     case RoleInput:
       return "input";
     case RoleOutput:
@@ -94,7 +94,7 @@ Message Reader::tokenPlace(const Start& start) const {
 void Reader::fail(Fault fault, const Message& text) const {
   if (judged_) finishCheck(fault == Fault::format ? ResultWrongFormat : ResultWrongAnswer, text);
   Message withName = text;
-  withName.addAll(" (", stream_->name.view(), ")");
+  withName.addAll(" (", stream_->name().view(), ")");
   finishCheck(ResultCheckFailed, withName);
 }
 
@@ -102,7 +102,7 @@ void Reader::fail(Fault fault, const Message& text) const {
 // when the buffer's last byte is passed.
 void Reader::passWhitespace() {
   CharStream& stream = *stream_;
-  while (!stream.atEnd() && isSpace(stream.lookahead)) {
+  while (!stream.atEnd() && isSpace(stream.lookahead())) {
     const std::string_view bytes = stream.bufferedBytes();
     std::size_t count = 0;
     for (; count < bytes.size() && isSpace(bytes[count]); ++count) {
@@ -126,7 +126,7 @@ bool Reader::beforeToken() {
   used_ = true;
   if (whitespace_ == Whitespace::lenient) passWhitespace();
   lastToken_ = {position_.line, position_.column, position_.token + 1};
-  return !stream_->atEnd() && !isSpace(stream_->lookahead);
+  return !stream_->atEnd() && !isSpace(stream_->lookahead());
 }
 
 Reader::Token Reader::nextToken(std::string_view what, std::size_t keep) {
@@ -149,7 +149,8 @@ void Reader::tokenFault(Fault fault, const Token& token, std::string_view what,
     if (stream_->atEnd()) {
       text.addAll(", found the end of the ", streamWord());
     } else {
-      text.addAll(", found ", quoted(std::string_view(&stream_->lookahead, 1)));
+      const char next = stream_->lookahead();
+      text.addAll(", found ", quoted(std::string_view(&next, 1)));
     }
   } else if (token.bytes.size() == static_cast<std::size_t>(token.length)) {
     text.addAll(", found ", quoted(token.bytes));
@@ -167,7 +168,8 @@ void Reader::whitespaceFault(std::string_view expected) {
   if (stream_->atEnd()) {
     text.addAll(", found the end of the ", streamWord());
   } else {
-    text.addAll(", found ", quoted(std::string_view(&stream_->lookahead, 1)));
+    const char next = stream_->lookahead();
+    text.addAll(", found ", quoted(std::string_view(&next, 1)));
   }
   fail(Fault::format, text);
 }
@@ -175,7 +177,7 @@ void Reader::whitespaceFault(std::string_view expected) {
 void Reader::space() {
   used_ = true;
   if (whitespace_ == Whitespace::lenient) return passWhitespace();
-  if (stream_->atEnd() || stream_->lookahead != ' ') whitespaceFault("a space");
+  if (stream_->atEnd() || stream_->lookahead() != ' ') whitespaceFault("a space");
   passByte(*stream_);
   ++position_.column;
 }
@@ -183,7 +185,7 @@ void Reader::space() {
 void Reader::newline() {
   used_ = true;
   if (whitespace_ == Whitespace::lenient) return passWhitespace();
-  if (stream_->atEnd() || stream_->lookahead != '\n') whitespaceFault("a line feed");
+  if (stream_->atEnd() || stream_->lookahead() != '\n') whitespaceFault("a line feed");
   passByte(*stream_);
   ++position_.line;
   position_.column = 1;
@@ -196,7 +198,7 @@ void Reader::end() {
   // Lenient, a token is what is left; strict, whatever byte is next.
   ByteString what("the end of the ");
   what.append(streamWord());
-  if (whitespace_ == Whitespace::strict && isSpace(stream_->lookahead)) whitespaceFault(what);
+  if (whitespace_ == Whitespace::strict && isSpace(stream_->lookahead())) whitespaceFault(what);
   lastToken_ = {position_.line, position_.column, position_.token + 1};
   const Token token = takeToken([](std::string_view) {});
   tokenFault(Fault::format, token, what, {}, {});
@@ -212,13 +214,13 @@ bool Reader::atNewline() {
   used_ = true;
   CharStream& stream = *stream_;
   if (whitespace_ == Whitespace::lenient) {
-    while (!stream.atEnd() && isSpace(stream.lookahead) && stream.lookahead != '\n') {
+    while (!stream.atEnd() && isSpace(stream.lookahead()) && stream.lookahead() != '\n') {
       stream.readChar();
       ++position_.column;
     }
-    return stream.atEnd() || stream.lookahead == '\n';
+    return stream.atEnd() || stream.lookahead() == '\n';
   }
-  return !stream.atEnd() && stream.lookahead == '\n';
+  return !stream.atEnd() && stream.lookahead() == '\n';
 }
 
 std::string_view Reader::readWord(std::string_view name, std::size_t minLength,
@@ -269,7 +271,7 @@ std::string_view Reader::readLine(std::string_view name, std::size_t minLength,
   char lastByte = '\n';
   line.length = passUntil(
       [&stream](char byte) {
-        return byte == '\n' || (stream.endsAtByte26 && byte == endOfFileChar);
+        return byte == '\n' || (stream.endsAtByte26() && byte == endOfFileChar);
       },
       [&](std::string_view piece) {
         line.excerpt.take(piece);

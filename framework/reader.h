@@ -225,7 +225,7 @@ class Reader {
   std::string_view streamWord() const;
   void expectToken(std::string_view literal, bool anyCase);
   Decimal finishReal(std::string_view name, const Decimal* min, const Decimal* max);
-  bool endsToken(char byte) const { return isWhitespace(byte) || (stream_->endsAtByte26 && byte == endOfFileChar); }
+  bool endsToken(char byte) const { return isWhitespace(byte) || (stream_->endsAtByte26() && byte == endOfFileChar); }
 
   CharStream* stream_;
   Position position_;

@@ -1,9 +1,11 @@
+#include "framework/refill_size.h"
+
 #include "framework/char_stream.h"
 
 namespace check {
 
-std::size_t refillSize(const TextReader& reader) {
-  return reader.length == 0 ? firstRefillSize : streamBufferSize;
+std::size_t refillSize(std::size_t bufferedLength) {
+  return bufferedLength == 0 ? firstRefillSize : streamBufferSize;
 }
 
 }  // namespace check

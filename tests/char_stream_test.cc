@@ -15,9 +15,9 @@ using CharStreamTest = testing::CharStreamFixture;
 
 TEST_F(CharStreamTest, EmptyFileIsOpenAndAtItsEnd) {
   openWith("");
-  EXPECT_TRUE(stream->isOpen);
+  EXPECT_TRUE(stream->isOpen());
   EXPECT_TRUE(stream->atEnd());
-  EXPECT_EQ(stream->size, 0);
+  EXPECT_EQ(stream->size(), 0);
 }
 
 TEST_F(CharStreamTest, ByteTwentySixEndsTheStream) {
@@ -25,7 +25,7 @@ TEST_F(CharStreamTest, ByteTwentySixEndsTheStream) {
       "AB\x1a"
       "CD");
   EXPECT_EQ(readAll(), "AB");
-  EXPECT_EQ(stream->size, 5);
+  EXPECT_EQ(stream->size(), 5);
 }
 
 TEST_F(CharStreamTest, DeliversEveryOtherByteValue) {
@@ -72,16 +72,16 @@ TEST_F(CharStreamTest, PlainBytesGoOnPastByte26) {
 TEST_F(CharStreamTest, MissingFileIsEmptyAndSaysWhy) {
   EXPECT_EQ(stream->open(scratch.file("absent").c_str(), RoleAnswer, true),
             platform::OpenFailure::Missing);
-  EXPECT_FALSE(stream->isOpen);
+  EXPECT_FALSE(stream->isOpen());
   EXPECT_TRUE(stream->atEnd());
-  EXPECT_EQ(stream->size, 0);
+  EXPECT_EQ(stream->size(), 0);
   stream->close();
 }
 
 TEST_F(CharStreamTest, NeverOpenedStreamClosesSafely) {
   CharStream& never = *stream;
   never.close();
-  EXPECT_FALSE(never.isOpen);
+  EXPECT_FALSE(never.isOpen());
 }
 
 using CharStreamDeathTest = CharStreamTest;

@@ -30,7 +30,7 @@ Excerpt tokenExcerpt(CharStream& stream) {
 // difference and its message) goes through the streams one pair at a time.
 void compareTokens() {
   const RunRules rules{!validatorFlags.caseSensitive, !validatorFlags.spaceChangeSensitive,
-                       answerStream.endsAtByte26 || outputStream.endsAtByte26};
+                       answerStream.endsAtByte26() || outputStream.endsAtByte26()};
   ScanPosition position;
   // After a bulk step that passes nothing, the next few pairs go without one.
   constexpr unsigned bulkPause = 16;

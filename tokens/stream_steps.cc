@@ -25,15 +25,15 @@ void passOutput(ScanPosition& position, std::string_view span, std::size_t count
 }
 
 bool tokenEnded(const CharStream& stream) {
-  return stream.atEnd() || isTokenWhitespace(stream.lookahead);
+  return stream.atEnd() || isTokenWhitespace(stream.lookahead());
 }
 
 bool whitespaceEnded(const CharStream& stream) {
-  return stream.atEnd() || !isTokenWhitespace(stream.lookahead);
+  return stream.atEnd() || !isTokenWhitespace(stream.lookahead());
 }
 
 std::size_t leadingTokenBytes(const CharStream& stream, std::string_view span) {
-  return tokenBytes(span, stream.endsAtByte26);
+  return tokenBytes(span, stream.endsAtByte26());
 }
 
 void completeExcerpt(CharStream& stream, Excerpt& excerpt, bool whitespace) {

@@ -118,7 +118,7 @@ bool wholeTokensMatch(std::string_view answer, std::string_view output) {
 }  // namespace
 
 void compareTokenPair(ScanPosition& position) {
-  const RunRules rules{!validatorFlags.caseSensitive, false, answerStream.endsAtByte26};
+  const RunRules rules{!validatorFlags.caseSensitive, false, answerStream.endsAtByte26()};
   const bool numbers = validatorFlags.hasTolerance();
   {
     const std::string_view answer = answerStream.bufferedBytes();
@@ -180,7 +180,7 @@ void compareBufferedPairs(ScanPosition& position) {
   const std::string_view answer = answerStream.bufferedBytes();
   const std::string_view output = outputStream.bufferedBytes();
   if (answer.size() < 2 || output.size() < 2) return;
-  const bool stopAtByte26 = answerStream.endsAtByte26;
+  const bool stopAtByte26 = answerStream.endsAtByte26();
   const bool sensitive = validatorFlags.spaceChangeSensitive;
   // A run that reaches a span's last byte may go on past it.
   const std::size_t answerEnd = answer.size() - 1;

@@ -1,6 +1,7 @@
 #include "tests/support/refill_size.h"
 
 #include "framework/char_stream.h"
+#include "framework/refill_size.h"
 
 namespace check {
 namespace {
@@ -9,9 +10,9 @@ std::size_t testRefillSize = 0;
 
 void testing::setRefillSize(std::size_t size) { testRefillSize = size; }
 
-std::size_t refillSize(const TextReader& reader) {
+std::size_t refillSize(std::size_t bufferedLength) {
   if (testRefillSize != 0) return testRefillSize;
-  return reader.length == 0 ? firstRefillSize : streamBufferSize;
+  return bufferedLength == 0 ? firstRefillSize : streamBufferSize;
 }
 
 }  // namespace check
