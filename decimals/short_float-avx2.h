@@ -38,7 +38,7 @@ inline constexpr int exponentPlaces = 8;
 
 /// The constants of a reading, made once for a loop by `constants()`.
 struct Constants {
-  __m256i zero, nine, point, caseBit, mark, plus, minus, fifteen, exponentBytes;
+  __m256i zero, nine, point, caseBit, mark, plus, minus, exponentBytes;
   __m256i tens, hundreds, tenThousands;
 };
 
@@ -51,7 +51,6 @@ CHECK_SHORT_FLOAT_AVX2 inline Constants constants() {
   k.mark = _mm256_set1_epi8('e');
   k.plus = _mm256_set1_epi8('+');
   k.minus = _mm256_set1_epi8('-');
-  k.fifteen = _mm256_set1_epi8(15);
   k.exponentBytes = _mm256_setr_epi64x(-1, 0, 0, 0);
   k.tens = _mm256_set1_epi16(0x010A);
   k.hundreds = _mm256_set1_epi32(0x00010064);
@@ -60,7 +59,7 @@ CHECK_SHORT_FLOAT_AVX2 inline Constants constants() {
   // loop, not built again from immediates at every use.
   __asm__(""
           : "+x"(k.zero), "+x"(k.nine), "+x"(k.point), "+x"(k.caseBit), "+x"(k.mark), "+x"(k.plus),
-            "+x"(k.minus), "+x"(k.fifteen), "+x"(k.exponentBytes), "+x"(k.tens), "+x"(k.hundreds),
+            "+x"(k.minus), "+x"(k.exponentBytes), "+x"(k.tens), "+x"(k.hundreds),
             "+x"(k.tenThousands));
   return k;
 }
@@ -106,9 +105,9 @@ CHECK_SHORT_FLOAT_AVX2 inline bool read(__m256i bytes, int length, const Constan
   if (!shaped) return false;
 
   const std::uint32_t significant = digits & ~zeros & significand;
-  value.negative = false;
-  value.small = 0;
   if (significant == 0) {
+    value.negative = false;
+    value.small = 0;
     value.digitCount = 0;
     value.exponent = 0;
     return true;
@@ -138,7 +137,9 @@ CHECK_SHORT_FLOAT_AVX2 inline bool read(__m256i bytes, int length, const Constan
       _mm256_shuffle_epi8(_mm256_permute2x128_si256(values, values, 0x00), from);
   const __m256i fromHigh =
       _mm256_shuffle_epi8(_mm256_permute2x128_si256(values, values, 0x11), from);
-  const __m256i placed = _mm256_blendv_epi8(fromLow, fromHigh, _mm256_cmpgt_epi8(from, k.fifteen));
+  // Bit 4 of a place, moved to bit 7 of its byte, picks the upper half (a negative
+  // place is zero from either).
+  const __m256i placed = _mm256_blendv_epi8(fromLow, fromHigh, _mm256_slli_epi16(from, 3));
 
   // Pairs of digits, then fours, then eights: 10a + b, 100ab + cd, 10000abcd + efgh.
   const __m256i pairs = _mm256_maddubs_epi16(placed, k.tens);

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "decimals/float_token.h"
 #include "framework/byte_blocks.h"
 #include "framework/char_stream.h"
 #include "tokens/excerpt.h"
+#include "decimals/float_token.h"
 #include "tokens/float_pairs.h"
 #include "tokens/same_token_runs.h"
 #include "tokens/stream_steps.h"
