@@ -84,8 +84,8 @@ inline Closeness quickTolerance(const Decimal& s, const Decimal& a, const Tolera
     return static_cast<std::uint64_t>(x.exponent + filterExponents) <= 2 * filterExponents;
   };
   // Significands of up to 19 digits hold their value in `small`.
-  if (!(filter.usable & (s.digitCount <= smallDigits) & (a.digitCount <= smallDigits) & inRange(s) &
-        inRange(a))) {
+  if (!filter.usable || s.digitCount > smallDigits || a.digitCount > smallDigits ||
+      !inRange(s) || !inRange(a)) {
     return Closeness::undecided;
   }
   const double output = static_cast<double>(s.small) *
