@@ -73,12 +73,13 @@ CHECK_SHORT_FLOAT_AVX2 inline __m256i loadAt(const std::int8_t* table, int offse
 }
 
 /// readShortFloat on a token of `length` bytes (1 to 31) whose 32 bytes, from its
-/// first, are `bytes`.
+/// first, are `bytes`; `Value` is Decimal or ShortDecimal.
 // performance-critical; please benchmark (`make bench-icpc`, T3; decimal_bench). About
-// a hundred instructions and two predictable branches a token: the forms are mixed in
-// a file, so nothing here branches on a sign, a point or an exponent.
+// 140 instructions and three predictable branches a token: the forms are mixed in a
+// file, so nothing here branches on a sign, a point or an exponent.
+template <class Value>
 CHECK_SHORT_FLOAT_AVX2 inline bool read(__m256i bytes, int length, const Constants& k,
-                                        Decimal& value) {
+                                        Value& value) {
   // Bit i of each mask stands for byte i, past the token's end too.
   const __m256i values = _mm256_sub_epi8(bytes, k.zero);
   const std::uint32_t digits = maskOf(_mm256_cmpeq_epi8(_mm256_min_epu8(values, k.nine), values));

@@ -16,10 +16,30 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "decimals/decimal.h"
 
 namespace check {
+
+/// A Decimal of at most 19 significant digits, without the room for more: what a loop
+/// of one-step readings keeps (in registers, where a Decimal would live in memory).
+struct ShortDecimal {
+  bool negative = false;
+  std::uint8_t digitCount = 0;
+  std::int64_t exponent = 0;
+  std::uint64_t small = 0;
+};
+
+/// The same value as a Decimal.
+inline Decimal toDecimal(const ShortDecimal& value) {
+  Decimal decimal;
+  decimal.negative = value.negative;
+  decimal.digitCount = value.digitCount;
+  decimal.exponent = value.exponent;
+  decimal.small = value.small;
+  return decimal;
+}
 
 /// The longest token readShortFloat reads (shorter than this many bytes).
 inline constexpr std::size_t shortFloatBytes = 32;

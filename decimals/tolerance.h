@@ -15,6 +15,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -77,10 +78,12 @@ extern const std::array<double, 2 * filterExponents + 1> filterPowers;
 /// by one rounding more, E |a| by both factors' and one more. The test leaves
 /// undecided every pair whose difference lies within 2^-40 times that sum of the
 /// bound, four hundred times the error, so what it decides is what the exact test
-/// decides.
+/// decides. `Value` is Decimal or another struct with its members negative,
+/// digitCount, exponent and small (decimals/short_float.h: ShortDecimal).
 /// Performance-critical; please benchmark (`make bench-icpc`, T3).
-inline Closeness quickTolerance(const Decimal& s, const Decimal& a, const ToleranceFilter& filter) {
-  const auto inRange = [](const Decimal& x) {
+template <class Value>
+inline Closeness quickTolerance(const Value& s, const Value& a, const ToleranceFilter& filter) {
+  const auto inRange = [](const Value& x) {
     return static_cast<std::uint64_t>(x.exponent + filterExponents) <= 2 * filterExponents;
   };
   // Significands of up to 19 digits hold their value in `small`.
@@ -92,9 +95,8 @@ inline Closeness quickTolerance(const Decimal& s, const Decimal& a, const Tolera
                         filterPowers[static_cast<std::size_t>(s.exponent + filterExponents)];
   const double answer = static_cast<double>(a.small) *
                         filterPowers[static_cast<std::size_t>(a.exponent + filterExponents)];
-  const double difference = s.negative == a.negative
-                                ? (output > answer ? output - answer : answer - output)
-                                : output + answer;
+  // |s - a| from the magnitudes: no branch on which is larger, a coin toss in a file.
+  const double difference = std::fabs(output - (s.negative == a.negative ? answer : -answer));
   const double relative = filter.relative * answer;
   const double bound = filter.absolute > relative ? filter.absolute : relative;
   const double margin = 0x1p-40 * (output + answer + bound);

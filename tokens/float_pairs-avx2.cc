@@ -115,9 +115,8 @@ CHECK_SHORT_FLOAT_AVX2 FloatPairs passFloatPairsAvx2(std::string_view answer,
       !tokenAfter<true>(output.data(), 0, k, outputToken)) {
     return passed;
   }
-  // Written whole by every reading.
-  Decimal answerValue;
-  Decimal outputValue;
+  ShortDecimal answerValue;
+  ShortDecimal outputValue;
   while (passed.pairs < limit) {
     // 32 when the token goes on past its bytes: then no short float.
     const int answerSize = std::countr_zero(answerToken.whitespace);
@@ -128,8 +127,9 @@ CHECK_SHORT_FLOAT_AVX2 FloatPairs passFloatPairsAvx2(std::string_view answer,
       break;
     }
     const Closeness closeness = quickTolerance(outputValue, answerValue, filter);
-    if (closeness != Closeness::within && (closeness == Closeness::outside ||
-                                           !withinTolerance(outputValue, answerValue, tolerance))) {
+    if (closeness != Closeness::within &&
+        (closeness == Closeness::outside ||
+         !withinTolerance(toDecimal(outputValue), toDecimal(answerValue), tolerance))) {
       break;
     }
     passed.answerBytes = answerToken.at + static_cast<std::size_t>(answerSize);
