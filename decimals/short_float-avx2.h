@@ -72,14 +72,28 @@ CHECK_SHORT_FLOAT_AVX2 inline __m256i loadAt(const std::int8_t* table, int offse
   return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(table + offset));
 }
 
-/// readShortFloat on a token of `length` bytes (1 to 31) whose 32 bytes, from its
-/// first, are `bytes`; `Value` is Decimal or ShortDecimal.
-// performance-critical; please benchmark (`make bench-icpc`, T3; decimal_bench). About
-// 140 instructions and three predictable branches a token: the forms are mixed in a
-// file, so nothing here branches on a sign, a point or an exponent.
-template <class Value>
-CHECK_SHORT_FLOAT_AVX2 inline bool read(__m256i bytes, int length, const Constants& k,
-                                        Value& value) {
+/// What the first step of a reading finds: whether the token is of the short shape
+/// and, if so, where its digits lie.
+struct Shape {
+  bool readable;  // a float of the short shape
+  bool zero;
+  bool negative;
+  bool exponentNegative;
+  int length;         // the token's bytes
+  int last;           // the last significant digit's byte (31 for zero)
+  int insideAt;       // the point's byte when it lies between significant digits, else -1
+  int count;          // significant digits
+  int exponentCount;  // the exponent's digits; -1 without an exponent
+  int place;          // the last significant digit's power of ten, the exponent aside
+};
+
+/// The first step of readShortFloat on a token of `length` bytes (1 to 31) whose 32
+/// bytes, from its first, are `bytes`: masks and places, with no branch and no load,
+/// so that the two tokens of a pair can be looked at side by side.
+// performance-critical; please benchmark (`make bench-icpc`, T3; decimal_bench). With
+// valueOf, about 140 instructions a token: the forms are mixed in a file, so nothing
+// here branches on a sign, a point or an exponent.
+CHECK_SHORT_FLOAT_AVX2 inline Shape shapeOf(__m256i bytes, int length, const Constants& k) {
   // Bit i of each mask stands for byte i, past the token's end too.
   const __m256i values = _mm256_sub_epi8(bytes, k.zero);
   const std::uint32_t digits = maskOf(_mm256_cmpeq_epi8(_mm256_min_epu8(values, k.nine), values));
@@ -92,47 +106,58 @@ CHECK_SHORT_FLOAT_AVX2 inline bool read(__m256i bytes, int length, const Constan
   // The significand: after a leading sign, up to the first exponent mark or the end;
   // the exponent: after the mark and a sign. Without a mark, markAt is the length and
   // the exponent's digits would start past the end: exponentCount is -1.
+  Shape shape;
+  shape.length = length;
   const auto end = std::uint32_t{1} << length;
   const int markAt = std::countr_zero(marks | end);
   const std::uint32_t significand = _bzhi_u32(~(signs & 1), static_cast<unsigned>(markAt));
   const std::uint32_t point = points & significand;
   const std::uint32_t afterMark = (end - 1) & ~_bzhi_u32(~0u, static_cast<unsigned>(markAt + 1));
   const std::uint32_t exponentSign = signs & afterMark & (std::uint32_t{2} << markAt);
-  const int exponentCount = length - markAt - 1 - (exponentSign != 0 ? 1 : 0);
+  shape.exponentCount = length - markAt - 1 - (exponentSign != 0 ? 1 : 0);
   const std::uint32_t misplaced = (significand & ~(digits | point)) | (point & (point - 1)) |
                                   (afterMark & ~exponentSign & ~digits);
-  const bool shaped = (misplaced == 0) & ((digits & significand) != 0) & (exponentCount != 0) &
-                      (exponentCount <= exponentPlaces);
-  if (!shaped) return false;
 
+  // Zero has no significant digit: byte 31 (never the token's) stands in for one, and
+  // valueOf gives zero.
   const std::uint32_t significant = digits & ~zeros & significand;
-  if (significant == 0) {
-    value.negative = false;
-    value.small = 0;
-    value.digitCount = 0;
-    value.exponent = 0;
-    return true;
-  }
-  const int first = std::countr_zero(significant);
-  const int last = 31 - std::countl_zero(significant);
+  shape.zero = significant == 0;
+  const std::uint32_t anchored = significant | (shape.zero ? std::uint32_t{1} << 31 : 0);
+  const int first = std::countr_zero(anchored);
+  shape.last = 31 - std::countl_zero(anchored);
   // The point's place, or the significand's end without one; the point's place when it
   // lies between two significant digits, else -1 (31 less the 32 leading zeros of no
   // bit).
   const int pointAt = std::countr_zero(point | std::uint32_t{1} << markAt);
   const std::uint32_t pointInside =
-      point & ((std::uint32_t{1} << last) - 1) & (0u - (std::uint32_t{2} << first));
-  const int insideAt = 31 - std::countl_zero(pointInside);
-  const int count = last - first + 1 - std::popcount(pointInside);
-  if (count > smallDigits) return false;
+      point & ((std::uint32_t{1} << shape.last) - 1) & (0u - (std::uint32_t{2} << first));
+  shape.insideAt = 31 - std::countl_zero(pointInside);
+  shape.count = shape.last - first + 1 - std::popcount(pointInside);
+  // The last significant digit's place: the digits between it and the point (or the
+  // end), or less those between the point and it.
+  shape.place = pointAt - shape.last - (shape.last < pointAt ? 1 : 0);
+  shape.negative = (minuses & 1) != 0;
+  shape.exponentNegative = (minuses & exponentSign) != 0;
+  shape.readable = (misplaced == 0) & ((digits & significand) != 0) & (shape.exponentCount != 0) &
+                   (shape.exponentCount <= exponentPlaces) & (shape.count <= smallDigits);
+  return shape;
+}
 
+/// The second step: the value of a token whose shape is readable, with no branch.
+/// `Value` is Decimal or ShortDecimal.
+template <class Value>
+CHECK_SHORT_FLOAT_AVX2 inline void valueOf(__m256i bytes, const Shape& shape, const Constants& k,
+                                           Value& value) {
   // Where each byte of the shuffled digits comes from (negative: a zero). The
   // significant digits end at byte 31, those before an inside point moved one place
   // further from the end; the exponent's digits end at byte 7.
-  __m256i from = _mm256_add_epi8(loadAt(places, 32 + last - 31), loadAt(leading, last - insideAt));
-  from = _mm256_or_si256(from, loadAt(leading, count));
+  const __m256i values = _mm256_sub_epi8(bytes, k.zero);
+  __m256i from = _mm256_add_epi8(loadAt(places, 32 + shape.last - 31),
+                                 loadAt(leading, shape.last - shape.insideAt));
+  from = _mm256_or_si256(from, loadAt(leading, shape.count));
   const __m256i exponentFrom =
-      _mm256_or_si256(loadAt(places, 32 + length - exponentPlaces),
-                      loadAt(leading, 32 - exponentPlaces + exponentCount));
+      _mm256_or_si256(loadAt(places, 32 + shape.length - exponentPlaces),
+                      loadAt(leading, 32 - exponentPlaces + shape.exponentCount));
   from = _mm256_blendv_epi8(from, exponentFrom, k.exponentBytes);
   const __m256i fromLow =
       _mm256_shuffle_epi8(_mm256_permute2x128_si256(values, values, 0x00), from);
@@ -152,14 +177,22 @@ CHECK_SHORT_FLOAT_AVX2 inline bool read(__m256i bytes, int length, const Constan
   const auto top = static_cast<std::uint32_t>(_mm_extract_epi32(low, 1));
   const auto middle = static_cast<std::uint32_t>(_mm_cvtsi128_si32(high));
   const auto bottom = static_cast<std::uint32_t>(_mm_extract_epi32(high, 1));
+  const std::uint64_t small = (std::uint64_t{top} * 100000000 + middle) * 100000000 + bottom;
+  const std::int64_t exponent = (shape.exponentNegative ? -written : written) + shape.place;
+  value.negative = !shape.zero && shape.negative;
+  value.digitCount = static_cast<std::uint8_t>(shape.zero ? 0 : shape.count);
+  value.exponent = shape.zero ? 0 : exponent;
+  value.small = shape.zero ? 0 : small;
+}
 
-  // The last significant digit's place: the digits between it and the point (or the
-  // end), or less those between the point and it.
-  const int place = pointAt - last - (last < pointAt ? 1 : 0);
-  value.negative = (minuses & 1) != 0;
-  value.digitCount = static_cast<std::uint8_t>(count);
-  value.exponent = ((minuses & exponentSign) != 0 ? -written : written) + place;
-  value.small = (std::uint64_t{top} * 100000000 + middle) * 100000000 + bottom;
+/// readShortFloat on a token of `length` bytes (1 to 31) whose 32 bytes, from its
+/// first, are `bytes`.
+template <class Value>
+CHECK_SHORT_FLOAT_AVX2 inline bool read(__m256i bytes, int length, const Constants& k,
+                                        Value& value) {
+  const Shape shape = shapeOf(bytes, length, k);
+  if (!shape.readable) return false;
+  valueOf(bytes, shape, k, value);
   return true;
 }
 

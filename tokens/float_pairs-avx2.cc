@@ -122,10 +122,14 @@ CHECK_SHORT_FLOAT_AVX2 FloatPairs passFloatPairsAvx2(std::string_view answer,
     const int answerSize = std::countr_zero(answerToken.whitespace);
     const int outputSize = std::countr_zero(outputToken.whitespace);
     if (answerSize >= 32 || outputSize >= 32) break;
-    if (!short_float_avx2::read(answerToken.bytes, answerSize, constants, answerValue) ||
-        !short_float_avx2::read(outputToken.bytes, outputSize, constants, outputValue)) {
-      break;
-    }
+    // Both tokens' shapes, then both values, each step for the two side by side.
+    const short_float_avx2::Shape answerShape =
+        short_float_avx2::shapeOf(answerToken.bytes, answerSize, constants);
+    const short_float_avx2::Shape outputShape =
+        short_float_avx2::shapeOf(outputToken.bytes, outputSize, constants);
+    if (!(answerShape.readable & outputShape.readable)) break;
+    short_float_avx2::valueOf(answerToken.bytes, answerShape, constants, answerValue);
+    short_float_avx2::valueOf(outputToken.bytes, outputShape, constants, outputValue);
     const Closeness closeness = quickTolerance(outputValue, answerValue, filter);
     if (closeness != Closeness::within &&
         (closeness == Closeness::outside ||
