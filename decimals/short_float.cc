@@ -1,5 +1,6 @@
 #include "decimals/short_float.h"
 
+#include <atomic>
 #include <string_view>
 
 #include "decimals/float_token.h"
@@ -11,19 +12,26 @@ bool readShortFloatAvx2(const char* token, std::size_t size, Decimal& value);
 
 namespace {
 
-bool hasAvx2() {
-  __builtin_cpu_init();
-  return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi2");
-}
+// Asked on the first call, not at start-up: a check that reads no float never runs
+// this code. 0 unknown, 1 yes, 2 no; relaxed, since every thread finds the same.
+std::atomic<int> avx2State{0};
 
-const bool shortFloatsAvx2 = hasAvx2();
+bool hasAvx2() {
+  int state = avx2State.load(std::memory_order_relaxed);
+  if (state == 0) {
+    __builtin_cpu_init();
+    state = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi2") ? 1 : 2;
+    avx2State.store(state, std::memory_order_relaxed);
+  }
+  return state == 1;
+}
 
 }  // namespace
 #endif
 
 bool readShortFloat(const char* token, std::size_t size, Decimal& value) {
 #if defined(__x86_64__)
-  if (shortFloatsAvx2) return readShortFloatAvx2(token, size, value);
+  if (hasAvx2()) return readShortFloatAvx2(token, size, value);
 #endif
   // Elsewhere the one-call reader, which reads every float.
   return parseFloat(std::string_view(token, size), value) == FloatStatus::number;
