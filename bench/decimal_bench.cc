@@ -106,16 +106,17 @@ std::size_t runShort(const Pairs& pairs, const check::Tolerance& tolerance) {
   return accepted;
 }
 
-// Reading alone, each token once: the one-call reader and the one-step reader (the
-// sums of the significands keep the work from being dropped).
+// Reading alone, each token once: the one-call reader, and the one-step reader with the
+// one-call reader behind it (the sums of the significands keep the work from being
+// dropped).
 std::uint64_t readAll(const Pairs& pairs, bool oneStep) {
   std::uint64_t sum = 0;
   const std::size_t tokens = pairs.offsets.size() - 1;
   for (std::size_t i = 0; i < tokens; ++i) {
     check::Decimal value;
     const std::string_view token = pairs.token(i);
-    if (oneStep ? check::readShortFloat(token.data(), token.size(), value)
-                : check::parseFloat(token, value) == check::FloatStatus::number) {
+    if ((oneStep && check::readShortFloat(token.data(), token.size(), value)) ||
+        check::parseFloat(token, value) == check::FloatStatus::number) {
       sum += value.small + static_cast<std::uint64_t>(value.exponent);
     }
   }
