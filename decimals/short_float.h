@@ -3,11 +3,11 @@
 //
 // The common shape: a sign or none, a significand of digits with one point or none
 // whose significant digits (from the first nonzero one to the last nonzero one) number
-// at most 19, and an exponent of at most 4 digits or none, the whole token shorter
-// than 32 bytes. Such a token is classified and converted with no branch a byte: its
-// bytes are compared at once, its significant digits moved to one end and turned into
-// an integer eight at a time. Any other token, float or not, is left to parseFloat,
-// which decides every token.
+// at most 19, and an exponent of at most 8 digits (leading zeros included) or none,
+// the whole token shorter than 32 bytes. Such a token is classified and converted with
+// no branch on its form: its bytes are compared at once, its significant digits moved
+// to one end and turned into an integer eight at a time. Any other token, float or
+// not, is left to parseFloat, which decides every token.
 //
 // Use, where 32 bytes from the token's first byte may be read:
 //   Decimal value;
