@@ -5,6 +5,8 @@
 // absolute and relative.
 //
 // Usage: decimal_bench [pairs]   (10^7 unless given)
+//        decimal_bench --tokens FILE...   (reading alone, on every token of the files)
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -17,6 +19,7 @@
 
 #include "decimals/decimal.h"
 #include "decimals/float_token.h"
+#include "decimals/short_float.h"
 #include "decimals/tolerance.h"
 
 namespace {
@@ -56,6 +59,8 @@ Pairs makePairs(std::size_t count, int fewest, int spread) {
     pairs.bytes += answerText;
   }
   pairs.offsets.push_back(pairs.bytes.size());
+  // Room for the one-step reader, which reads 32 bytes from a token's start.
+  pairs.bytes.append(check::shortFloatBytes, ' ');
   return pairs;
 }
 
@@ -75,6 +80,47 @@ std::size_t runDecimal(const Pairs& pairs, const check::Tolerance& tolerance) {
     if (check::withinTolerance(output, answer, tolerance)) ++accepted;
   }
   return accepted;
+}
+
+// The same through the one-step reader of the common shape, parseFloat behind it, and
+// the quick test of the tolerance, withinTolerance behind it.
+std::size_t runShort(const Pairs& pairs, const check::Tolerance& tolerance) {
+  const check::ToleranceFilter filter = check::makeToleranceFilter(tolerance);
+  std::size_t accepted = 0;
+  const std::size_t count = (pairs.offsets.size() - 1) / 2;
+  const auto read = [](std::string_view token, check::Decimal& value) {
+    return check::readShortFloat(token.data(), token.size(), value) ||
+           check::parseFloat(token, value) == check::FloatStatus::number;
+  };
+  for (std::size_t i = 0; i < count; ++i) {
+    check::Decimal output;
+    check::Decimal answer;
+    if (!read(pairs.token(2 * i), output) || !read(pairs.token(2 * i + 1), answer)) continue;
+    const check::Closeness closeness = check::quickTolerance(output, answer, filter);
+    if (closeness == check::Closeness::within ||
+        (closeness == check::Closeness::undecided &&
+         check::withinTolerance(output, answer, tolerance))) {
+      ++accepted;
+    }
+  }
+  return accepted;
+}
+
+// Reading alone, each token once: the one-call reader, and the one-step reader with the
+// one-call reader behind it (the sums of the significands keep the work from being
+// dropped).
+std::uint64_t readAll(const Pairs& pairs, bool oneStep) {
+  std::uint64_t sum = 0;
+  const std::size_t tokens = pairs.offsets.size() - 1;
+  for (std::size_t i = 0; i < tokens; ++i) {
+    check::Decimal value;
+    const std::string_view token = pairs.token(i);
+    if ((oneStep && check::readShortFloat(token.data(), token.size(), value)) ||
+        check::parseFloat(token, value) == check::FloatStatus::number) {
+      sum += value.small + static_cast<std::uint64_t>(value.exponent);
+    }
+  }
+  return sum;
 }
 
 // The same through the streaming reader, each token fed as one piece.
@@ -119,12 +165,23 @@ std::size_t runStrtod(const Pairs& pairs) {
 // Times the three loops on the pairs, best of five rounds each, taking turns so that
 // all meet the same machine, and prints the figures.
 void measure(const char* title, const Pairs& pairs, const check::Tolerance& tolerance) {
-  double bestDecimal = 1e9, bestStreaming = 1e9, bestStrtod = 1e9;
-  std::size_t acceptedDecimal = 0, acceptedStreaming = 0, acceptedStrtod = 0;
+  double bestDecimal = 1e9, bestStreaming = 1e9, bestStrtod = 1e9, bestShort = 1e9;
+  double bestReadCall = 1e9, bestReadStep = 1e9;
+  std::size_t acceptedDecimal = 0, acceptedStreaming = 0, acceptedStrtod = 0, acceptedShort = 0;
+  std::uint64_t sums = 0;
   for (int round = 0; round < 5; ++round) {
     auto start = std::chrono::steady_clock::now();
     acceptedDecimal = runDecimal(pairs, tolerance);
     bestDecimal = std::min(bestDecimal, seconds(start));
+    start = std::chrono::steady_clock::now();
+    acceptedShort = runShort(pairs, tolerance);
+    bestShort = std::min(bestShort, seconds(start));
+    start = std::chrono::steady_clock::now();
+    sums += readAll(pairs, false);
+    bestReadCall = std::min(bestReadCall, seconds(start));
+    start = std::chrono::steady_clock::now();
+    sums += readAll(pairs, true);
+    bestReadStep = std::min(bestReadStep, seconds(start));
     start = std::chrono::steady_clock::now();
     acceptedStreaming = runStreaming(pairs, tolerance);
     bestStreaming = std::min(bestStreaming, seconds(start));
@@ -137,17 +194,87 @@ void measure(const char* title, const Pairs& pairs, const check::Tolerance& tole
               static_cast<double>(pairs.bytes.size()) / count);
   std::printf("  exact, one call a token: %8.1f ms  %6.1f ns a pair  accepted %zu\n",
               bestDecimal * 1e3, bestDecimal / count * 1e9, acceptedDecimal);
+  std::printf("  exact, one step, quick:  %8.1f ms  %6.1f ns a pair  accepted %zu\n",
+              bestShort * 1e3, bestShort / count * 1e9, acceptedShort);
   std::printf("  exact, streaming reader: %8.1f ms  %6.1f ns a pair  accepted %zu\n",
               bestStreaming * 1e3, bestStreaming / count * 1e9, acceptedStreaming);
   std::printf("  strtod and doubles:      %8.1f ms  %6.1f ns a pair  accepted %zu\n",
               bestStrtod * 1e3, bestStrtod / count * 1e9, acceptedStrtod);
-  std::printf("  ratio exact / strtod: one call %.2f, streaming %.2f\n", bestDecimal / bestStrtod,
-              bestStreaming / bestStrtod);
+  std::printf("  ratio exact / strtod: one call %.2f, one step and quick %.2f, streaming %.2f\n",
+              bestDecimal / bestStrtod, bestShort / bestStrtod, bestStreaming / bestStrtod);
+  std::printf("  reading alone, a token: one call %.1f ns, one step %.1f ns (checksum %llu)\n",
+              bestReadCall / (2 * count) * 1e9, bestReadStep / (2 * count) * 1e9,
+              static_cast<unsigned long long>(sums % 1000));
+}
+
+// Reading alone on every token of the files (whitespace between them): parseFloat and
+// the one-step reader (parseFloat behind it), ns a token, best of five rounds each.
+int measureFiles(int count, char** paths) {
+  Pairs tokens;
+  for (int i = 0; i < count; ++i) {
+    std::FILE* file = std::fopen(paths[i], "rb");
+    if (file == nullptr) {
+      std::fprintf(stderr, "decimal_bench: cannot open %s\n", paths[i]);
+      return 1;
+    }
+    char block[1 << 16];
+    std::size_t got;
+    while ((got = std::fread(block, 1, sizeof block, file)) > 0) tokens.bytes.append(block, got);
+    std::fclose(file);
+    tokens.bytes += '\n';
+  }
+  for (std::size_t i = 0; i < tokens.bytes.size();) {
+    while (i < tokens.bytes.size() && std::isspace(static_cast<unsigned char>(tokens.bytes[i])))
+      ++i;
+    if (i == tokens.bytes.size()) break;
+    tokens.offsets.push_back(i);
+    while (i < tokens.bytes.size() && !std::isspace(static_cast<unsigned char>(tokens.bytes[i])))
+      ++i;
+    tokens.offsets.push_back(i);
+  }
+  tokens.bytes.append(check::shortFloatBytes, ' ');
+  const std::size_t tokenCount = tokens.offsets.size() / 2;
+  const auto token = [&](std::size_t i) {
+    return std::string_view(tokens.bytes)
+        .substr(tokens.offsets[2 * i], tokens.offsets[2 * i + 1] - tokens.offsets[2 * i]);
+  };
+  double bestCall = 1e9, bestStep = 1e9;
+  std::uint64_t sums = 0;
+  std::size_t inOneStep = 0;
+  for (int round = 0; round < 5; ++round) {
+    auto start = std::chrono::steady_clock::now();
+    for (std::size_t i = 0; i < tokenCount; ++i) {
+      check::Decimal value;
+      if (check::parseFloat(token(i), value) == check::FloatStatus::number) sums += value.small;
+    }
+    bestCall = std::min(bestCall, seconds(start));
+    start = std::chrono::steady_clock::now();
+    inOneStep = 0;
+    for (std::size_t i = 0; i < tokenCount; ++i) {
+      check::Decimal value;
+      const std::string_view text = token(i);
+      if (check::readShortFloat(text.data(), text.size(), value)) {
+        ++inOneStep;
+        sums += value.small;
+      } else if (check::parseFloat(text, value) == check::FloatStatus::number) {
+        sums += value.small;
+      }
+    }
+    bestStep = std::min(bestStep, seconds(start));
+  }
+  const auto n = static_cast<double>(tokenCount);
+  std::printf("%zu tokens, %.1f bytes a token, %zu read in one step (checksum %llu)\n", tokenCount,
+              static_cast<double>(tokens.bytes.size()) / n, inOneStep,
+              static_cast<unsigned long long>(sums % 1000));
+  std::printf("  reading alone, a token: one call %.1f ns, one step %.1f ns\n", bestCall / n * 1e9,
+              bestStep / n * 1e9);
+  return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 2 && std::string_view(argv[1]) == "--tokens") return measureFiles(argc - 2, argv + 2);
   const std::size_t count = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 10000000;
   check::Tolerance tolerance;
   tolerance.hasAbsolute = tolerance.hasRelative = true;

@@ -268,7 +268,7 @@ LARGE_WORKLOADS = [
     ("T2", "integers and words (1 in 10), answer one a line, output 100 a line, "
            "words' case swapped", words_case_swapped, False, 2.0, None),
     ("T3", "floats, answer 10 significant digits, output 6-17, float_tolerance 1e-6",
-     floats, False, 6.0, None),
+     floats, False, 8.0, None),
     ("T4", "one long token, identical", long_token, True, 1.3, None),
     ("T6", "rejected, T4 with the output's first byte changed", first_byte_differs, True,
      None, 1.0),

@@ -9,7 +9,7 @@
 #include "framework/byte_blocks-avx2.h"
 #include "framework/byte_blocks.h"
 #include "framework/char_stream.h"
-#include "framework/processor.h"
+#include "platform/processor.h"
 
 namespace check {
 namespace {

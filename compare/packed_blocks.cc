@@ -1,6 +1,6 @@
 #include "compare/packed_blocks.h"
 
-#include "framework/processor.h"
+#include "platform/processor.h"
 
 namespace check {
 

@@ -300,7 +300,48 @@ bool decideExactly(const Decimal& s, const Decimal& a, const Decimal* absolute,
          withinExactly(sTerm, aTerm, relativeTerm(*relative, aTerm, boundDigits, productDigits));
 }
 
+// 10^k for k from 0 to 64: exact up to 10^22, then a product of 10^22 and a power that
+// is exact or one rounding off, so at most two roundings off.
+constexpr std::array<double, filterExponents + 1> positivePowers = [] {
+  std::array<double, filterExponents + 1> powers{};
+  powers[0] = 1;
+  for (std::size_t k = 1; k <= 22; ++k) powers[k] = powers[k - 1] * 10;
+  for (std::size_t k = 23; k < powers.size(); ++k) powers[k] = powers[22] * powers[k - 22];
+  return powers;
+}();
+
 }  // namespace
+
+// 10^-k as one division of 10^k: at most three roundings off.
+constexpr std::array<double, 2 * filterExponents + 1> filterPowers = [] {
+  std::array<double, 2 * filterExponents + 1> powers{};
+  for (int k = -filterExponents; k <= filterExponents; ++k) {
+    const double power = positivePowers[static_cast<std::size_t>(k < 0 ? -k : k)];
+    powers[static_cast<std::size_t>(k + filterExponents)] = k < 0 ? 1 / power : power;
+  }
+  return powers;
+}();
+
+ToleranceFilter makeToleranceFilter(const Tolerance& tolerance) {
+  ToleranceFilter filter;
+  const auto fits = [](const Decimal& e) {
+    return e.digitCount <= smallDigits && e.exponent >= -filterExponents &&
+           e.exponent <= filterExponents;
+  };
+  if ((!tolerance.hasAbsolute && !tolerance.hasRelative) ||
+      (tolerance.hasAbsolute && !fits(tolerance.absolute)) ||
+      (tolerance.hasRelative && !fits(tolerance.relative))) {
+    return filter;
+  }
+  const auto value = [](const Decimal& e) {
+    return static_cast<double>(e.small) *
+           filterPowers[static_cast<std::size_t>(e.exponent + filterExponents)];
+  };
+  filter.usable = true;
+  if (tolerance.hasAbsolute) filter.absolute = value(tolerance.absolute);
+  if (tolerance.hasRelative) filter.relative = value(tolerance.relative);
+  return filter;
+}
 
 bool withinAbsolute(const Decimal& s, const Decimal& a, const Decimal& bound) {
   assert(!bound.negative);

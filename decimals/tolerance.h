@@ -14,6 +14,11 @@
 // leading positions first; anything else digit by digit, exponents however far apart.
 #pragma once
 
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+
 #include "decimals/decimal.h"
 
 namespace check {
@@ -41,5 +46,63 @@ bool withinAbsolute(const Decimal& s, const Decimal& a, const Decimal& bound);
 
 /// Whether |s - a| <= factor |a|. REQUIRES: factor is not negative.
 bool withinRelative(const Decimal& s, const Decimal& a, const Decimal& factor);
+
+/// What the quick test of a pair found.
+enum class Closeness : std::uint8_t { within, outside, undecided };
+
+/// The tolerances as doubles, for `quickTolerance`: made once by makeToleranceFilter.
+struct ToleranceFilter {
+  /// Whether the quick test applies at all (tolerances of up to 19 digits, within
+  /// 10^-64 to 10^83, and at least one in effect).
+  bool usable = false;
+  /// E of the absolute tolerance, or -1 when it is not in effect.
+  double absolute = -1;
+  /// E of the relative tolerance, or -1 when it is not in effect.
+  double relative = -1;
+};
+
+/// The quick test's form of `tolerance`.
+ToleranceFilter makeToleranceFilter(const Tolerance& tolerance);
+
+/// The exponents from -`filterExponents` to `filterExponents` that the quick test takes.
+inline constexpr int filterExponents = 64;
+
+/// 10^k for k from -64 to 64 (index k + 64), each at most three roundings off.
+extern const std::array<double, 2 * filterExponents + 1> filterPowers;
+
+/// Whether the output's `s` is within the tolerances of the answer's `a`, decided in
+/// double arithmetic where that cannot err, otherwise undecided: then withinTolerance
+/// decides. The difference and the bound computed here are each within 20 roundings
+/// (20 * 2^-53) of exact, relative to |s| + |a| + the bound: each value is off by its
+/// significand's conversion, its power of ten and one multiplication, the difference
+/// by one rounding more, E |a| by both factors' and one more. The test leaves
+/// undecided every pair whose difference lies within 2^-40 times that sum of the
+/// bound, four hundred times the error, so what it decides is what the exact test
+/// decides. `Value` is Decimal or another struct with its members negative,
+/// digitCount, exponent and small (decimals/short_float.h: ShortDecimal).
+/// Performance-critical; please benchmark (`make bench-icpc`, T3).
+template <class Value>
+inline Closeness quickTolerance(const Value& s, const Value& a, const ToleranceFilter& filter) {
+  const auto inRange = [](const Value& x) {
+    return static_cast<std::uint64_t>(x.exponent + filterExponents) <= 2 * filterExponents;
+  };
+  // Significands of up to 19 digits hold their value in `small`.
+  if (!filter.usable || s.digitCount > smallDigits || a.digitCount > smallDigits ||
+      !inRange(s) || !inRange(a)) {
+    return Closeness::undecided;
+  }
+  const double output = static_cast<double>(s.small) *
+                        filterPowers[static_cast<std::size_t>(s.exponent + filterExponents)];
+  const double answer = static_cast<double>(a.small) *
+                        filterPowers[static_cast<std::size_t>(a.exponent + filterExponents)];
+  // |s - a| from the magnitudes: no branch on which is larger, a coin toss in a file.
+  const double difference = std::fabs(output - (s.negative == a.negative ? answer : -answer));
+  const double relative = filter.relative * answer;
+  const double bound = filter.absolute > relative ? filter.absolute : relative;
+  const double margin = 0x1p-40 * (output + answer + bound);
+  if (difference + margin < bound) return Closeness::within;
+  if (difference > bound + margin) return Closeness::outside;
+  return Closeness::undecided;
+}
 
 }  // namespace check

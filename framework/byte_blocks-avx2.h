@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "framework/byte_blocks.h"
-#include "framework/processor.h"
+#include "platform/processor.h"
 
 namespace check::avx2 {
 

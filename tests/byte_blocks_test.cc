@@ -6,7 +6,7 @@
 #include <string>
 
 #include "framework/byte_blocks.h"
-#include "framework/processor.h"
+#include "platform/processor.h"
 #if defined(__x86_64__)
 #include "framework/byte_blocks-avx2.h"
 #endif

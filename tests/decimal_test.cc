@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <random>
 #include <regex>
@@ -15,6 +16,7 @@
 #include "decimals/decimal_text.h"
 #include "decimals/exact_sum.h"
 #include "decimals/float_token.h"
+#include "decimals/short_float.h"
 #include "decimals/tolerance.h"
 
 namespace check {
@@ -233,6 +235,15 @@ void expectReadings(const std::string& token) {
   Decimal whole;
   const FloatStatus wholeStatus = parseFloat(token, whole);
   ASSERT_EQ(wholeStatus == FloatStatus::number, expected.has_value());
+  // The one-step reader, where it reads the token at all, reads the same value; the
+  // bytes after the token (room it may read) are digits, to show it stops at the end.
+  const std::string padded = token + std::string(shortFloatBytes, '7');
+  Decimal shortValue;
+  if (readShortFloat(padded.data(), token.size(), shortValue)) {
+    ASSERT_EQ(wholeStatus, FloatStatus::number);
+    EXPECT_TRUE(sameDecimal(shortValue, whole));
+    EXPECT_EQ(shortValue.small, whole.small);
+  }
   for (const auto& cuts : cutsList) {
     Decimal value;
     ASSERT_EQ(feedInPieces(token, cuts, value), wholeStatus);
@@ -303,6 +314,38 @@ TEST(FloatToken, ReadsDigitRunsOfEveryLengthAroundEightAndNineteen) {
   }
 }
 
+TEST(FloatToken, ReadsTheCommonShapeInOneStep) {
+  // Signs, points, exponents of every form and up to 19 significant digits between
+  // leading and trailing zeros, up to 31 bytes: read in one step (checked against the
+  // reference and parseFloat by expectReadings).
+  for (const char* token : {"0",
+                            "-0.000",
+                            "7",
+                            "-33374.4673062135",
+                            "-8.8918696093839E001",
+                            "0.00089913773543542089",
+                            "+2455599.04041271",
+                            "8.46480042307939E-7",
+                            "1200.0",
+                            "1.",
+                            ".5",
+                            "-.5e+3",
+                            "5.E-0",
+                            "1234567890123456789",
+                            "0.1234567890123456789e-12345678",
+                            "9999999999999999999e9",
+                            "100000000000000000000000000000",
+                            "0000000000000000000000000000012",
+                            "1.000000000000000000000000000",
+                            "-1e-99999999",
+                            "12345.67890123456789"}) {
+    expectReadings(token);
+    const std::string padded = token + std::string(shortFloatBytes, ' ');
+    Decimal value;
+    EXPECT_TRUE(readShortFloat(padded.data(), std::strlen(token), value)) << token;
+  }
+}
+
 TEST(FloatToken, RejectsWhatTheGrammarDoesNot) {
   for (const char* token :
        {"",      "inf",  "-inf", "nan",   "NaN", "0x1F",    "1e",    "1E",   ".",
@@ -353,6 +396,26 @@ TEST(FloatToken, AgreesWithTheReferenceOnRandomTokens) {
     std::string token;
     const int length = 1 + static_cast<int>(random() % 30);
     for (int i = 0; i < length; ++i) token += alphabet[random() % alphabet.size()];
+    expectReadings(token);
+  }
+  // Tokens of the common shape and just past it: 17 to 21 significant digits among
+  // zeros, a point anywhere, exponents of up to 10 digits, lengths around 31.
+  for (int round = 0; round < 3000; ++round) {
+    std::string token = random() % 3 == 0 ? "-" : random() % 5 == 0 ? "+" : "";
+    const int zeros = static_cast<int>(random() % 8);
+    const int significant = 1 + static_cast<int>(random() % 21);
+    token += std::string(static_cast<std::size_t>(zeros), '0');
+    for (int i = 0; i < significant; ++i) token += static_cast<char>('0' + random() % 10);
+    token += std::string(random() % 4, '0');
+    if (random() % 4 != 0) {
+      token.insert(token.begin() + static_cast<std::ptrdiff_t>(random() % (token.size() + 1)), '.');
+    }
+    if (random() % 2 == 0) {
+      token += random() % 2 ? "e" : "E";
+      token += random() % 3 == 0 ? "-" : random() % 2 ? "+" : "";
+      const int digits = 1 + static_cast<int>(random() % 10);
+      for (int i = 0; i < digits; ++i) token += static_cast<char>('0' + random() % 10);
+    }
     expectReadings(token);
   }
   // Numbers of 90 to 130 digits, rounded at the 100th: runs of nines and zeros make
@@ -718,6 +781,7 @@ RefNumber refSum(const RefNumber& a, const RefNumber& delta, bool subtract) {
 TEST(Tolerance, AgreesWithTheReferenceOnRandomPairs) {
   RandomNumbers random(42);
   int accepted = 0;
+  int quickDecided = 0;
   const int rounds = 6000;
   for (int round = 0; round < rounds; ++round) {
     const int aDigits = random.digitCount();
@@ -781,11 +845,58 @@ TEST(Tolerance, AgreesWithTheReferenceOnRandomPairs) {
                                             relative ? relativeText.c_str() : nullptr);
     ASSERT_EQ(withinTolerance(number(sText), number(aText), tolerance), expected)
         << sText << " against " << aText << " abs " << absoluteText << " rel " << relativeText;
+    const Closeness quick =
+        quickTolerance(number(sText), number(aText), makeToleranceFilter(tolerance));
+    if (quick != Closeness::undecided) {
+      ASSERT_EQ(quick == Closeness::within, expected)
+          << "quick test: " << sText << " against " << aText << " abs " << absoluteText << " rel "
+          << relativeText;
+      ++quickDecided;
+    }
     accepted += expected;
   }
   // Both verdicts were drawn often: the boundary cases did land on the boundary.
   EXPECT_GT(accepted, rounds / 4);
   EXPECT_LT(accepted, rounds * 3 / 4);
+  // The quick test decided many of them (the rest are beyond its range or on the
+  // boundary).
+  EXPECT_GT(quickDecided, rounds / 10);
+}
+
+TEST(Tolerance, TheQuickTestDecidesOnlyWhereItCannotErr) {
+  struct QuickCase {
+    const char* s;
+    const char* a;
+    const char* absolute;
+    const char* relative;
+    Closeness closeness;
+  };
+  const QuickCase cases[] = {
+      {"1.0000005", "1", "1e-6", "1e-6", Closeness::within},
+      {"-1.000002", "-1", "1e-6", "1e-6", Closeness::outside},
+      {"1000000.5", "1000000", "1e-6", "1e-6", Closeness::within},
+      {"1000001.5", "1000000", "1e-6", "1e-6", Closeness::outside},
+      {"0.0000005", "-0.0000005", "1e-6", nullptr, Closeness::undecided},  // on the boundary
+      {"1.000001", "1", nullptr, "1e-6", Closeness::undecided},
+      {"1.0000010000000000001", "1", nullptr, "1e-6", Closeness::undecided},
+      {"5", "5", "0", nullptr, Closeness::undecided},  // equal, bound 0
+      {"0", "0", nullptr, "0.5", Closeness::undecided},
+      {"2", "1", "1e-70", nullptr, Closeness::undecided},  // tolerance out of range
+      {"2", "1", "1.00000000000000000001", nullptr, Closeness::undecided},
+      {"2e70", "1", "1e-6", nullptr, Closeness::undecided},  // value out of range
+      {"3", "1", "1", "0.5", Closeness::outside},
+      {"1.4", "1", "0.1", "0.5", Closeness::within},
+  };
+  for (const QuickCase& c : cases) {
+    SCOPED_TRACE(std::string(c.s) + " against " + c.a);
+    const Tolerance tolerance = toleranceOf(c.absolute, c.relative);
+    const Closeness quick =
+        quickTolerance(number(c.s), number(c.a), makeToleranceFilter(tolerance));
+    EXPECT_EQ(quick, c.closeness);
+    if (quick != Closeness::undecided) {
+      EXPECT_EQ(withinTolerance(number(c.s), number(c.a), tolerance), quick == Closeness::within);
+    }
+  }
 }
 
 TEST(ExactSum, SignOfTermsFarApart) {

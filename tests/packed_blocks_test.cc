@@ -10,7 +10,7 @@
 
 #include "compare/packed_blocks.h"
 #include "framework/byte_blocks.h"
-#include "framework/processor.h"
+#include "platform/processor.h"
 
 namespace check {
 namespace {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "tests/tokens_run.h"
@@ -180,6 +182,54 @@ TEST(TokenBulk, Numbers) {
   expectVerdict(output, answer, {"float_absolute_tolerance", "1e-6"},
                 "token 17777, output line 17777: expected the number \"" + value + "\", found \"" +
                     value + "01\", difference 1e-05, absolute tolerance 1e-06");
+}
+
+TEST(TokenBulk, FloatsOfEveryForm) {
+  // The answer's floats one a line; the output's the same values written otherwise
+  // (exponents, zeros, signs, far digits), three a line between spaces and tabs, lines
+  // ended by CR LF: the float step passes them, and stops at the one pair it cannot.
+  const auto answerToken = [](std::size_t i) {
+    std::string token = i % 5 == 0 ? "-" : "";
+    return token + std::to_string(i % 1000) + ".25";
+  };
+  const auto outputToken = [](std::size_t i, const std::string& replacement) {
+    if (!replacement.empty()) return replacement;
+    const std::string sign = i % 5 == 0 ? "-" : i % 7 == 0 ? "+" : "";
+    const std::string whole = std::to_string(i % 1000);
+    switch (i % 5) {
+      case 0:
+        return sign + whole + ".25";
+      case 1:
+        return sign + whole + ".2500";
+      case 2:
+        return sign + whole + "25e-2";
+      case 3:
+        return sign + whole + ".25E+00";
+      default:
+        return sign + whole + ".250000001";
+    }
+  };
+  const auto files = [&](std::size_t changed, const std::string& replacement) {
+    std::string answer;
+    std::string output;
+    for (std::size_t i = 1; i <= tokenCount; ++i) {
+      answer += answerToken(i) + "\n";
+      output += outputToken(i, i == changed ? replacement : "");
+      output += i % 3 == 0 ? "\r\n" : i % 3 == 1 ? " " : "\t";
+    }
+    return std::pair{output, answer};
+  };
+  const std::vector<std::string> tolerance = {"float_absolute_tolerance", "1e-6"};
+  auto [output, answer] = files(0, "");
+  expectVerdict(output, answer, tolerance, "");
+  std::tie(output, answer) = files(23456, "456.25001");
+  expectVerdict(output, answer, tolerance,
+                "token 23456, output line 7819: expected the number \"456.25\", found "
+                "\"456.25001\", difference 1e-05, absolute tolerance 1e-06");
+  std::tie(output, answer) = files(30001, "1.2x");
+  expectVerdict(output, answer, tolerance,
+                "token 30001, output line 10001: expected the number \"1.25\", found \"1.2x\", "
+                "not a number");
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "framework/byte_blocks-avx2.h"
 #include "framework/byte_blocks.h"
 #include "framework/char_stream.h"
-#include "framework/processor.h"
+#include "platform/processor.h"
 #include "tokens/same_token_runs.h"
 #include "tokens/same_token_steps.h"
 

@@ -4,7 +4,7 @@
 
 #include "framework/byte_blocks.h"
 #include "framework/char_stream.h"
-#include "framework/processor.h"
+#include "platform/processor.h"
 #include "tokens/same_token_steps.h"
 
 namespace check {

@@ -7,6 +7,7 @@
 #include "framework/char_stream.h"
 #include "text/excerpt.h"
 #include "decimals/float_token.h"
+#include "tokens/float_pairs.h"
 #include "tokens/same_token_runs.h"
 #include "tokens/stream_steps.h"
 #include "tokens/token_messages.h"
@@ -197,7 +198,26 @@ void compareBufferedPairs(ScanPosition& position) {
   // After a pair step that passes nothing, the next few pairs go without one.
   constexpr int pairStepPause = 8;
   int pairsWithoutStep = 0;
+  // Floats under a tolerance, where the whitespace may differ: the float step first.
+  const bool floats = validatorFlags.hasTolerance() && !sensitive;
+  const ToleranceFilter filter =
+      floats ? makeToleranceFilter(validatorFlags.tolerance) : ToleranceFilter{};
   for (int pair = 0; pair < pairLimit; ++pair) {
+    if (floats) {
+      const FloatPairs passed =
+          passFloatPairs(std::string_view(answer.data() + a, answer.size() - a),
+                         std::string_view(output.data() + o, output.size() - o), pairLimit - pair,
+                         validatorFlags.tolerance, filter);
+      if (passed.lineFeeds != 0) {
+        line += passed.lineFeeds;
+        lineStart = outputBase + o + passed.lineStart;
+      }
+      a += passed.answerBytes;
+      o += passed.outputBytes;
+      tokens += static_cast<std::uint64_t>(passed.pairs);
+      pair += passed.pairs;
+      if (pair >= pairLimit) break;
+    }
     if (pairsWithoutStep == 0) {
       // Views built by hand: substr would check its start and carry the code to throw.
       const SamePairs pairs =
