@@ -1,5 +1,6 @@
 #include "decimals/decimal_text.h"
 
+#include "decimals/digits.h"
 #include "decimals/exact_sum.h"
 
 namespace check {
@@ -71,17 +72,10 @@ DecimalText displayDecimal(const Decimal& value) {
   }
   put(text, 'e');
   put(text, leading < 0 ? '-' : '+');
-  // |leading| < 2^63, as an unsigned magnitude so that no negation can overflow.
-  std::uint64_t magnitude =
-      leading < 0 ? 0 - static_cast<std::uint64_t>(leading) : static_cast<std::uint64_t>(leading);
-  char reversed[20];
-  int length = 0;
-  do {
-    reversed[length++] = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude != 0);
-  if (length < 2) reversed[length++] = '0';
-  while (length > 0) put(text, reversed[--length]);
+  char exponent[20];
+  const int length = writeDigits(magnitudeOf(leading), exponent);
+  if (length < 2) put(text, '0');
+  for (int i = 0; i < length; ++i) put(text, exponent[i]);
   return text;
 }
 

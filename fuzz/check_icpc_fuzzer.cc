@@ -15,7 +15,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csetjmp>
 #include <cstddef>
 #include <cstdint>
 #include <set>
@@ -27,7 +26,6 @@
 #include "fuzz/fuzz_harness.h"
 #include "fuzz/icpc_fuzz_input.h"
 #include "fuzz/icpc_model.h"
-#include "tests/support/exit_hook.h"
 #include "tests/support/refill_size.h"
 #include "tests/support/reset_check.h"
 #include "tests/support/test_files.h"
@@ -45,23 +43,10 @@ constexpr std::size_t longestMessage = 1024;
 
 bool setUpDone = false;
 
-std::jmp_buf checkEnded;
-int checkExitCode = -1;
-
-[[noreturn]] void leaveCheck(std::uint8_t exitCode) {
-  checkExitCode = exitCode;
-  std::longjmp(checkEnded, 1);
-}
-
-std::string scratchFile(std::string_view name) {
-  return scratchDirectory() + "/" + std::string(name);
-}
-
 void setUp() {
   setUpHarness("check_icpc_fuzzer");
   setUpDone = true;
   require(mkdir(scratchFile("feedback").c_str(), 0755) == 0, "cannot make a feedback directory");
-  testing::setExitHook(leaveCheck);
 }
 
 // The output on a descriptor for standard input: a pipe that already holds all of it
@@ -91,14 +76,8 @@ int outputDescriptor(const IcpcFuzzCase& fuzzCase, const std::string& path) {
 }
 
 int runOneCheck(std::vector<std::string>& arguments) {
-  std::vector<char*> argv;
-  for (std::string& argument : arguments) argv.push_back(argument.data());
-  argv.push_back(nullptr);
-  checkExitCode = -1;
-  if (setjmp(checkEnded) == 0) {
-    runIcpcCheck(static_cast<int>(arguments.size()), argv.data(), tokenValidator);
-  }
-  return checkExitCode;
+  return runToItsEnd(arguments,
+                     [](int argc, char** argv) { runIcpcCheck(argc, argv, tokenValidator); });
 }
 
 int exitCodeOf(IcpcVerdict verdict) {

@@ -7,11 +7,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csetjmp>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
+#include "tests/support/exit_hook.h"
 #include "tests/support/test_files.h"
 
 namespace check::fuzz {
@@ -25,6 +27,14 @@ int savedOutput = -1;
 int savedError = -1;
 int outputCapture = -1;  // a memory file on standard output during a check
 int errorCapture = -1;   // a memory file on standard error during a check
+
+std::jmp_buf checkEnded;
+int endedWith = -1;
+
+[[noreturn]] void leaveCheck(std::uint8_t exitCode) {
+  endedWith = exitCode;
+  std::longjmp(checkEnded, 1);
+}
 
 void removeScratch() {
   std::error_code ignored;
@@ -47,6 +57,18 @@ void setUpHarness(std::string_view target) {
 }
 
 const std::string& scratchDirectory() { return scratch; }
+
+std::string scratchFile(std::string_view name) { return scratch + "/" + std::string(name); }
+
+int runToItsEnd(std::vector<std::string>& arguments, void (*entry)(int argc, char** argv)) {
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  testing::setExitHook(leaveCheck);
+  endedWith = -1;
+  if (setjmp(checkEnded) == 0) entry(static_cast<int>(arguments.size()), argv.data());
+  return endedWith;
+}
 
 void takeOverStandardStreams(int input) {
   if (savedInput < 0) {

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace check::fuzz {
 
@@ -23,6 +24,14 @@ void giveBackStandardStreams();
 /// What the last check wrote on standard output and on standard error.
 std::string capturedOutput();
 std::string capturedError();
+
+/// Runs one whole check, `entry` called with `arguments` as its command line, and
+/// returns its exit code, which the exit hook hands back in place of ending the
+/// process.
+int runToItsEnd(std::vector<std::string>& arguments, void (*entry)(int argc, char** argv));
+
+/// The path of `name` in the scratch directory.
+std::string scratchFile(std::string_view name);
 
 /// The scratch directory made by setUpHarness.
 const std::string& scratchDirectory();

@@ -11,7 +11,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csetjmp>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,7 +18,6 @@
 
 #include "framework/check.h"
 #include "fuzz/fuzz_harness.h"
-#include "tests/support/exit_hook.h"
 #include "tests/support/refill_size.h"
 #include "tests/support/reset_check.h"
 #include "tests/support/test_files.h"
@@ -32,21 +30,9 @@ constexpr std::string_view juryAnswer = "7 YES 2.5\n";
 
 bool setUpDone = false;
 
-std::jmp_buf checkEnded;
-int checkExitCode = -1;
-
 // The calls of the case under way, and whether the output (else the input) is read.
 std::string_view calls;
 bool readsOutput = true;
-
-[[noreturn]] void leaveCheck(std::uint8_t exitCode) {
-  checkExitCode = exitCode;
-  std::longjmp(checkEnded, 1);
-}
-
-std::string scratchFile(std::string_view name) {
-  return scratchDirectory() + "/" + std::string(name);
-}
 
 void setUp() {
   setUpHarness("readers_fuzzer");
@@ -54,7 +40,6 @@ void setUp() {
   require(mkdir(scratchFile("feedback").c_str(), 0755) == 0, "cannot make a feedback directory");
   writeWhole(scratchFile("in"), "");
   writeWhole(scratchFile("ans"), juryAnswer);
-  testing::setExitHook(leaveCheck);
 }
 
 // Runs the calls, then accepts with every value read, so that two runs that read
@@ -104,9 +89,6 @@ Outcome runOnce(const std::string& judged, std::size_t refillSize) {
   const std::string feedback = scratchFile("feedback");
   std::vector<std::string> arguments = {"readers"};
   if (readsOutput) arguments = {"readers", scratchFile("in"), scratchFile("ans"), feedback};
-  std::vector<char*> argv;
-  for (std::string& argument : arguments) argv.push_back(argument.data());
-  argv.push_back(nullptr);
 
   const int freeBefore = lowestFreeDescriptor();
   const int descriptor = open(scratchFile("judged").c_str(), O_RDONLY | O_CLOEXEC);
@@ -114,18 +96,18 @@ Outcome runOnce(const std::string& judged, std::size_t refillSize) {
   takeOverStandardStreams(descriptor);
   testing::setRefillSize(refillSize);
   testing::resetCheck();
-  checkExitCode = -1;
-  if (setjmp(checkEnded) == 0) {
-    if (readsOutput) runIcpcCheck(static_cast<int>(arguments.size()), argv.data(), runCalls);
-    runInputValidator(static_cast<int>(arguments.size()), argv.data(), runCalls);
-  }
+  const int exitCode =
+      readsOutput
+          ? runToItsEnd(arguments, [](int argc, char** argv) { runIcpcCheck(argc, argv, runCalls); })
+          : runToItsEnd(arguments,
+                        [](int argc, char** argv) { runInputValidator(argc, argv, runCalls); });
   testing::resetCheck();
   testing::setRefillSize(0);
   giveBackStandardStreams();
   require(lowestFreeDescriptor() == freeBefore, "a descriptor was left open");
 
   Outcome outcome;
-  outcome.exitCode = checkExitCode;
+  outcome.exitCode = exitCode;
   outcome.standardOutput = capturedOutput();
   if (readsOutput) {
     testing::readFile(feedback + "/judgemessage.txt", outcome.report);

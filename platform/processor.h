@@ -8,6 +8,8 @@
 // not an inline function that another file shares, holds those instructions.
 #pragma once
 
+#include <atomic>
+
 #if defined(__x86_64__) && defined(__clang__)
 #include <cpuid.h>
 #endif
@@ -52,6 +54,19 @@ inline BlockSteps blockSteps() {
   if (__builtin_cpu_supports("ssse3")) return BlockSteps::ssse3;
 #endif
   return BlockSteps::portable;
+}
+
+/// Whether blockSteps() is `avx2`, asked on the first call and then remembered, so
+/// that a check whose steps never need it never asks the processor.
+inline bool runsAvx2Steps() {
+  // 0 unknown, 1 yes, 2 no; relaxed, since every thread finds the same.
+  static std::atomic<int> state{0};
+  int known = state.load(std::memory_order_relaxed);
+  if (known == 0) {
+    known = blockSteps() == BlockSteps::avx2 ? 1 : 2;
+    state.store(known, std::memory_order_relaxed);
+  }
+  return known == 1;
 }
 
 }  // namespace check

@@ -1,6 +1,5 @@
 #include "tokens/float_pairs.h"
 
-#include <atomic>
 #include <bit>
 
 #include "decimals/short_float.h"
@@ -16,20 +15,6 @@ FloatPairs passFloatPairsAvx2(std::string_view answer, std::string_view output, 
 
 namespace {
 
-#if defined(__x86_64__)
-// Asked on the first call, not at start-up: a check without floats never runs this
-// code. 0 unknown, 1 yes, 2 no; relaxed, since every thread finds the same.
-std::atomic<int> avx2State{0};
-
-bool hasAvx2Step() {
-  int state = avx2State.load(std::memory_order_relaxed);
-  if (state == 0) {
-    state = blockSteps() == BlockSteps::avx2 ? 1 : 2;
-    avx2State.store(state, std::memory_order_relaxed);
-  }
-  return state == 1;
-}
-#endif
 
 // The whitespace bytes among the 32 at `bytes`, bit i for byte i.
 std::uint64_t whitespace32(const char* bytes) {
@@ -86,7 +71,7 @@ FloatPairs portableFloatPairs(std::string_view answer, std::string_view output, 
 FloatPairs passFloatPairs(std::string_view answer, std::string_view output, int limit,
                           const Tolerance& tolerance, const ToleranceFilter& filter) {
 #if defined(__x86_64__)
-  if (hasAvx2Step()) return passFloatPairsAvx2(answer, output, limit, tolerance, filter);
+  if (runsAvx2Steps()) return passFloatPairsAvx2(answer, output, limit, tolerance, filter);
 #endif
   return portableFloatPairs(answer, output, limit, tolerance, filter);
 }
