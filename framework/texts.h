@@ -1,8 +1,15 @@
-// The checker's own texts, readable here in UTF-8 and held in code page 866.
+// The checker's own texts, readable here: the classic protocol's in Russian, written
+// in UTF-8 and held in code page 866, and the English ones of the ICPC and validators'
+// protocols, plain ASCII (the same bytes in code page 866 and in UTF-8). Each
+// protocol's start picks its language's table, and the framework builds every text it
+// shows from the active one.
 //
 // Every byte of these texts is part of what a judge sees and stores: change none of
 // them without changing everything that reads verdicts.
 #pragma once
+
+#include <array>
+#include <string_view>
 
 #include "text/cp866.h"
 
@@ -44,8 +51,6 @@ inline constexpr auto negativeGrade = cp866("Отрицательная оцен
 // Texts of the input and answer validators.
 inline constexpr auto verdictInvalid = cp866("invalid");
 inline constexpr auto verdictValid = cp866("valid");
-inline constexpr auto verdictJudgeError = cp866("judge error");
-inline constexpr auto usageValidator = cp866("usage: ");
 inline constexpr auto usageParametersAnswerValidator =
     cp866(" <input file> [<arguments>] < <answer file>");
 inline constexpr auto noGradeFromValidator = cp866("a validator gives no grade: ");
@@ -56,3 +61,115 @@ inline constexpr auto resultDescriptionKey = cp866(".Result Description = ");
 inline constexpr auto checkCommentsKey = cp866(".Check Comments = ");
 
 }  // namespace check::texts
+
+namespace check {
+
+/// The framework's own texts in one language, as the active protocol shows them.
+struct Texts {
+  // Verdicts. A partial grade k is the prefix, k (also 0 when `partialShowsZero`,
+  // else nothing for 0) and the suffix.
+  std::string_view verdictOk;
+  std::string_view verdictWrongAnswer;
+  std::string_view verdictWrongFormat;
+  std::string_view verdictCheckFailed;
+  std::string_view verdictPartialPrefix;
+  std::string_view verdictPartialSuffix;
+  bool partialShowsZero;
+
+  // Comments. A usage text is the intro, the break, the program's name and the
+  // protocol's parameters.
+  std::string_view usageIntro;
+  std::string_view usageBreak;
+  // A file that cannot be opened: missingFile or fileOpenError, the file's role
+  // (indexed by StreamRole), its path, then the end for the cause.
+  std::string_view missingFile;
+  std::string_view fileOpenError;
+  std::array<std::string_view, 3> roleFiles;
+  std::string_view missingEnd;
+  std::string_view deniedEnd;
+  std::string_view directoryEnd;
+  std::string_view readPastEnd;
+  std::string_view fileReadError;
+  std::string_view extraOutput;
+  std::string_view badResultNumber;
+  std::string_view gradeOutOfRange;
+  std::string_view unexpectedArgument;
+  std::string_view feedbackError;
+  std::string_view standardInputName;
+  std::string_view constraintsFileError;
+  std::string_view negativeGrade;
+};
+
+/// The classic protocol's texts, in code page 866.
+inline constexpr Texts russianTexts = {
+    .verdictOk = texts::verdictOk,
+    .verdictWrongAnswer = texts::verdictWrongAnswer,
+    .verdictWrongFormat = texts::verdictWrongFormat,
+    .verdictCheckFailed = texts::verdictCheckFailed,
+    .verdictPartialPrefix = texts::verdictPartialPrefix,
+    .verdictPartialSuffix = texts::verdictPartialSuffix,
+    .partialShowsZero = false,
+    .usageIntro = texts::usageIntro,
+    .usageBreak = "\r\n",
+    .missingFile = texts::missingFile,
+    .fileOpenError = texts::fileOpenError,
+    .roleFiles = {"", "", ""},
+    .missingEnd = "",
+    .deniedEnd = "",
+    .directoryEnd = "",
+    .readPastEnd = texts::readPastEnd,
+    .fileReadError = texts::fileReadError,
+    .extraOutput = texts::extraOutput,
+    .badResultNumber = texts::badResultNumber,
+    .gradeOutOfRange = texts::gradeOutOfRange,
+    .unexpectedArgument = texts::unexpectedArgument,
+    .feedbackError = texts::feedbackError,
+    .standardInputName = texts::standardInputName,
+    .constraintsFileError = texts::constraintsFileError,
+    .negativeGrade = texts::negativeGrade,
+};
+
+/// The ICPC and validators' protocols' texts, in plain English. Each quoted text is
+/// on a line of its own, as the manual page's test reads them.
+// clang-format off
+inline constexpr Texts englishTexts = {
+    .verdictOk = "accepted",
+    .verdictWrongAnswer = "wrong answer",
+    .verdictWrongFormat = "wrong output format",
+    .verdictCheckFailed = "judge error",
+    .verdictPartialPrefix = "partially correct, grade ",
+    .verdictPartialSuffix = "",
+    .partialShowsZero = true,
+    .usageIntro = "usage:",
+    .usageBreak = " ",
+    .missingFile = "cannot open the ",
+    .fileOpenError = "cannot open the ",
+    .roleFiles = {
+        "input file ",
+        "output file ",
+        "answer file ",
+    },
+    .missingEnd = ": no such file",
+    .deniedEnd = ": permission denied",
+    .directoryEnd = ": a directory",
+    .readPastEnd = "reading past the end of the file",
+    .fileReadError = "cannot read the file",
+    .extraOutput = "more than blanks left in the output",
+    .badResultNumber = "invalid result number",
+    .gradeOutOfRange = "grade out of range: ",
+    .unexpectedArgument = "unknown argument ",
+    .feedbackError = "cannot write to the feedback directory ",
+    .standardInputName = "standard input",
+    .constraintsFileError = "cannot write the constraints file ",
+    .negativeGrade = "a negative grade cannot be a score: ",
+};
+// clang-format on
+
+/// The table every text is built from: the one the active protocol picked, or the
+/// classic one before any protocol has started.
+const Texts& activeTexts();
+
+/// Makes `texts` the active table.
+void useTexts(const Texts& texts);
+
+}  // namespace check

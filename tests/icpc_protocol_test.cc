@@ -94,12 +94,11 @@ TEST_P(IcpcEnvelope, GivesTheVerdict) {
 }
 
 const std::string usage =
-    "ОШИБКА Тестирующая программа должна вызываться со следующими параметрами:\r\n"
-    "validator <input file> <answer file> <feedback dir> [<arguments>] < <output file> \r\n";
+    "judge error: usage: validator <input file> <answer file> <feedback dir> [<arguments>] < "
+    "<output file>\n";
 
-// A failed check with `comment`: the console line, and judgemessage.txt's.
-std::string failedLine(const std::string& comment) { return "ОШИБКА " + comment + " \r\n"; }
-std::string failedMessage(const std::string& comment) { return "ОШИБКА " + comment + "\n"; }
+// A failed check with `comment`: the line on the console and in judgemessage.txt.
+std::string failedLine(const std::string& comment) { return "judge error: " + comment + "\n"; }
 
 const std::vector<std::string> standard = {"in", "ans", "feedback"};
 
@@ -113,72 +112,72 @@ INSTANTIATE_TEST_SUITE_P(
                                    Input::File,
                                    "1",
                                    5,
-                                   failedLine("Неизвестный параметр case_sensitive"),
-                                   failedMessage("Неизвестный параметр case_sensitive")},
+                                   failedLine("unknown argument case_sensitive"),
+                                   failedLine("unknown argument case_sensitive")},
                       EnvelopeCase{"FeedbackDirectoryWithSeparator",
                                    {"in", "ans", "feedback/"},
                                    Input::File,
                                    "1",
                                    42,
-                                   "ok  \r\n",
+                                   "accepted\n",
                                    ""},
                       EnvelopeCase{"FeedbackDirectoryWithoutSeparator", standard, Input::File, "1",
-                                   42, "ok  \r\n", ""},
+                                   42, "accepted\n", ""},
                       EnvelopeCase{"MissingFeedbackDirectory",
                                    {"in", "ans", "none/"},
                                    Input::File,
                                    "1",
                                    5,
-                                   failedLine("Невозможно записать в каталог none/"),
+                                   failedLine("cannot write to the feedback directory none/"),
                                    earlier},
                       EnvelopeCase{"FileAsFeedbackDirectory",
                                    {"in", "ans", "out"},
                                    Input::File,
                                    "1",
                                    5,
-                                   failedLine("Невозможно записать в каталог out"),
+                                   failedLine("cannot write to the feedback directory out"),
                                    earlier},
                       EnvelopeCase{"MissingInput",
                                    {"none", "ans", "feedback"},
                                    Input::File,
                                    "1",
                                    5,
-                                   failedLine("Отсутствует файл none"),
-                                   failedMessage("Отсутствует файл none")},
+                                   failedLine("cannot open the input file none: no such file"),
+                                   failedLine("cannot open the input file none: no such file")},
                       EnvelopeCase{"InputReadError",
                                    {"/proc/self/mem", "ans", "feedback"},
                                    Input::File,
                                    "1",
                                    5,
-                                   failedLine("Ошибка чтения файла (/proc/self/mem)"),
-                                   failedMessage("Ошибка чтения файла (/proc/self/mem)")},
+                                   failedLine("cannot read the file (/proc/self/mem)"),
+                                   failedLine("cannot read the file (/proc/self/mem)")},
                       EnvelopeCase{"DirectoryAsAnswer",
                                    {"in", "feedback", "feedback"},
                                    Input::File,
                                    "1",
                                    5,
-                                   failedLine("Ошибка открытия файла feedback"),
-                                   failedMessage("Ошибка открытия файла feedback")}),
+                                   failedLine("cannot open the answer file feedback: a directory"),
+                                   failedLine("cannot open the answer file feedback: a directory")}),
     caseName);
 
 INSTANTIATE_TEST_SUITE_P(
     StandardInput, IcpcEnvelope,
     ::testing::Values(
-        EnvelopeCase{"RegularFile", standard, Input::File, "1\n", 42, "ok  \r\n", ""},
-        EnvelopeCase{"PipeAccepted", standard, Input::Pipe, "1\n", 42, "ok  \r\n", ""},
+        EnvelopeCase{"RegularFile", standard, Input::File, "1\n", 42, "accepted\n", ""},
+        EnvelopeCase{"PipeAccepted", standard, Input::Pipe, "1\n", 42, "accepted\n", ""},
         EnvelopeCase{"PipeRejected", standard, Input::Pipe, "2\n", 43,
-                     "WA Неверный ответ 2 вместо 1 \r\n", "WA Неверный ответ 2 вместо 1\n"},
+                     "wrong answer: 2 вместо 1\n", "wrong answer: 2 вместо 1\n"},
         EnvelopeCase{"PipePastOneBuffer", standard, Input::Pipe, "1" + std::string(300000, ' '), 42,
-                     "ok  \r\n", ""},
+                     "accepted\n", ""},
         EnvelopeCase{"Closed", standard, Input::Closed, "", 5,
-                     failedLine("Ошибка открытия файла стандартный ввод"),
-                     failedMessage("Ошибка открытия файла стандартный ввод")},
+                     failedLine("cannot open the standard input"),
+                     failedLine("cannot open the standard input")},
         EnvelopeCase{"Directory", standard, Input::Directory, "", 5,
-                     failedLine("Ошибка открытия файла стандартный ввод"),
-                     failedMessage("Ошибка открытия файла стандартный ввод")},
+                     failedLine("cannot open the standard input"),
+                     failedLine("cannot open the standard input")},
         EnvelopeCase{"ReadError", standard, Input::ReadError, "", 5,
-                     failedLine("Ошибка чтения файла (стандартный ввод)"),
-                     failedMessage("Ошибка чтения файла (стандартный ввод)")}),
+                     failedLine("cannot read the file (standard input)"),
+                     failedLine("cannot read the file (standard input)")}),
     caseName);
 
 // The first error found is the one reported: the parameters, the arguments, the
@@ -192,29 +191,29 @@ INSTANTIATE_TEST_SUITE_P(
                      Input::Closed,
                      "",
                      5,
-                     failedLine("Неизвестный параметр extra"),
+                     failedLine("unknown argument extra"),
                      earlier},
         EnvelopeCase{"DirectoryBeforeTheInput",
                      {"none", "none", "none/"},
                      Input::Closed,
                      "",
                      5,
-                     failedLine("Невозможно записать в каталог none/"),
+                     failedLine("cannot write to the feedback directory none/"),
                      earlier},
         EnvelopeCase{"InputBeforeTheAnswer",
                      {"none", "none", "feedback"},
                      Input::Closed,
                      "",
                      5,
-                     failedLine("Отсутствует файл none"),
-                     failedMessage("Отсутствует файл none")},
+                     failedLine("cannot open the input file none: no such file"),
+                     failedLine("cannot open the input file none: no such file")},
         EnvelopeCase{"AnswerBeforeStandardInput",
                      {"in", "none", "feedback"},
                      Input::Closed,
                      "",
                      5,
-                     failedLine("Отсутствует файл none"),
-                     failedMessage("Отсутствует файл none")}),
+                     failedLine("cannot open the answer file none: no such file"),
+                     failedLine("cannot open the answer file none: no such file")}),
     caseName);
 
 // A judge may hand over a non-blocking pipe whose writer is slow: the validator waits
@@ -248,7 +247,7 @@ TEST(IcpcStandardInput, NonBlockingPipeIsWaitedFor) {
   close(readEnd);
   waitpid(writer, nullptr, 0);
   EXPECT_EQ(run.exitCode, 42);
-  EXPECT_EQ(run.standardError, "ok  \r\n");
+  EXPECT_EQ(run.standardError, "accepted\n");
 }
 
 }  // namespace

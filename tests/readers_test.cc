@@ -91,13 +91,13 @@ Outcome delivered(const ReaderCase& c) {
   const std::string comment = e.comment;
   switch (c.protocol) {
     case Protocol::icpc: {
-      static const char* const texts[] = {"ok", "WA Неверный ответ", "PE Неверный формат вывода",
-                                          "ОШИБКА"};
+      static const char* const texts[] = {"accepted", "wrong answer", "wrong output format",
+                                          "judge error"};
       static const int codes[] = {42, 43, 43, 5};
       const auto k = static_cast<std::size_t>(e.kind);
       return {codes[k], comment.empty() && e.kind == Kind::ok
                             ? ""
-                            : texts[k] + (comment.empty() ? "" : " " + comment) + "\n"};
+                            : texts[k] + (comment.empty() ? "" : ": " + comment) + "\n"};
     }
     case Protocol::classic: {
       static const char* const texts[] = {"ok", "WA Неверный ответ", "PE Неверный формат вывода",
@@ -361,7 +361,7 @@ TEST(Constraints, TheFlagAmongTheArguments) {
   const ValidatorRun other =
       runWithArguments("", "", {"input", "0", "--constraints_file", "c", "extra"});
   EXPECT_EQ(other.exitCode, 5);
-  EXPECT_EQ(other.standardError, "judge error: Неизвестный параметр extra\n");
+  EXPECT_EQ(other.standardError, "judge error: unknown argument extra\n");
   // An output validator accepts it too.
   const ValidatorRun output = runWithArguments(
       "O:int:k:1:3", "2", {"icpc", "0", "in", "ans", "fb", "--constraints_file", "c"});
