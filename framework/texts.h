@@ -39,14 +39,9 @@ inline constexpr auto resultFileError = cp866("Невозможно создат
 inline constexpr auto endOfFileInstead = cp866("Конец файла вместо ");
 inline constexpr auto foundInstead = cp866(" вместо ");
 
-// Comments of the ICPC output-validator protocol.
+// The ICPC output-validator protocol's parameters, for its usage text.
 inline constexpr auto usageParametersIcpc =
     cp866(" <input file> <answer file> <feedback dir> [<arguments>] < <output file>");
-inline constexpr auto unexpectedArgument = cp866("Неизвестный параметр ");
-inline constexpr auto feedbackError = cp866("Невозможно записать в каталог ");
-inline constexpr auto standardInputName = cp866("стандартный ввод");
-inline constexpr auto constraintsFileError = cp866("Невозможно создать файл ограничений ");
-inline constexpr auto negativeGrade = cp866("Отрицательная оценка не может быть баллом: ");
 
 // Texts of the input and answer validators.
 inline constexpr auto verdictInvalid = cp866("invalid");
@@ -100,6 +95,38 @@ struct Texts {
   std::string_view negativeGrade;
 };
 
+/// The ICPC and validators' protocols' texts, in plain English. The manual page quotes
+/// every text that stands alone on its line here.
+// clang-format off
+inline constexpr Texts englishTexts = {
+    .verdictOk = "accepted",
+    .verdictWrongAnswer = "wrong answer",
+    .verdictWrongFormat = "wrong output format",
+    .verdictCheckFailed = "judge error",
+    .verdictPartialPrefix = "partially correct, grade ",
+    .verdictPartialSuffix = "",
+    .partialShowsZero = true,
+    .usageIntro = "usage:",
+    .usageBreak = " ",
+    .missingFile = "cannot open the ",
+    .fileOpenError = "cannot open the ",
+    .roleFiles = {"input file ", "output file ", "answer file "},
+    .missingEnd = ": no such file",
+    .deniedEnd = ": permission denied",
+    .directoryEnd = ": a directory",
+    .readPastEnd = "reading past the end of the file",
+    .fileReadError = "cannot read the file",
+    .extraOutput = "more than blanks left in the output",
+    .badResultNumber = "invalid result number",
+    .gradeOutOfRange = "grade out of range: ",
+    .unexpectedArgument = "unknown argument ",
+    .feedbackError = "cannot write to the feedback directory ",
+    .standardInputName = "standard input",
+    .constraintsFileError = "cannot write the constraints file ",
+    .negativeGrade = "a negative grade cannot be a score: ",
+};
+// clang-format on
+
 /// The classic protocol's texts, in code page 866.
 inline constexpr Texts russianTexts = {
     .verdictOk = texts::verdictOk,
@@ -122,48 +149,14 @@ inline constexpr Texts russianTexts = {
     .extraOutput = texts::extraOutput,
     .badResultNumber = texts::badResultNumber,
     .gradeOutOfRange = texts::gradeOutOfRange,
-    .unexpectedArgument = texts::unexpectedArgument,
-    .feedbackError = texts::feedbackError,
-    .standardInputName = texts::standardInputName,
-    .constraintsFileError = texts::constraintsFileError,
-    .negativeGrade = texts::negativeGrade,
+    // Texts that only the ICPC and validators' protocols show: the classic protocol
+    // never reaches them.
+    .unexpectedArgument = englishTexts.unexpectedArgument,
+    .feedbackError = englishTexts.feedbackError,
+    .standardInputName = englishTexts.standardInputName,
+    .constraintsFileError = englishTexts.constraintsFileError,
+    .negativeGrade = englishTexts.negativeGrade,
 };
-
-/// The ICPC and validators' protocols' texts, in plain English. Each quoted text is
-/// on a line of its own, as the manual page's test reads them.
-// clang-format off
-inline constexpr Texts englishTexts = {
-    .verdictOk = "accepted",
-    .verdictWrongAnswer = "wrong answer",
-    .verdictWrongFormat = "wrong output format",
-    .verdictCheckFailed = "judge error",
-    .verdictPartialPrefix = "partially correct, grade ",
-    .verdictPartialSuffix = "",
-    .partialShowsZero = true,
-    .usageIntro = "usage:",
-    .usageBreak = " ",
-    .missingFile = "cannot open the ",
-    .fileOpenError = "cannot open the ",
-    .roleFiles = {
-        "input file ",
-        "output file ",
-        "answer file ",
-    },
-    .missingEnd = ": no such file",
-    .deniedEnd = ": permission denied",
-    .directoryEnd = ": a directory",
-    .readPastEnd = "reading past the end of the file",
-    .fileReadError = "cannot read the file",
-    .extraOutput = "more than blanks left in the output",
-    .badResultNumber = "invalid result number",
-    .gradeOutOfRange = "grade out of range: ",
-    .unexpectedArgument = "unknown argument ",
-    .feedbackError = "cannot write to the feedback directory ",
-    .standardInputName = "standard input",
-    .constraintsFileError = "cannot write the constraints file ",
-    .negativeGrade = "a negative grade cannot be a score: ",
-};
-// clang-format on
 
 /// The table every text is built from: the one the active protocol picked, or the
 /// classic one before any protocol has started.

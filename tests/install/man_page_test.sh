@@ -1,7 +1,8 @@
 #!/bin/bash
 # Renders a built manual page with warnings on, in a UTF-8 and in an ASCII locale,
 # and checks that it quotes the program's own texts exactly: either every cp866 text
-# of a header, as written in the page's source ("texts"), or every message form that
+# of a header and every text of its English table that stands alone on its line, as
+# written in the page's source ("texts"), or every message form that
 # a header's opening comment lists on lines of its own, as the page reads once
 # rendered ("forms").
 #
@@ -24,7 +25,10 @@ grep -q 'Nevernyj' "$work/page.C" || fail "no transliteration in ASCII"
 case $kind in
   texts)
     quoted=$page
-    list() { sed -n 's/.*cp866("\([^"]*\)").*/\1/p' "$header"; }
+    list() {
+      sed -n 's/.*cp866("\([^"]*\)").*/\1/p' "$header"
+      sed -n '/englishTexts = {/,/^};/s/^ *\(\.[A-Za-z]* = \)\{0,1\}"\([^"][^"]*\)",$/\2/p' "$header"
+    }
     ;;
   forms)
     # Wide enough that no form is broken across lines.
