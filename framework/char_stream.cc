@@ -178,7 +178,7 @@ ByteString openFailureText(platform::OpenFailure failure, StreamRole role, std::
   if (failure == platform::OpenFailure::Denied) end = texts.deniedEnd;
   if (failure == platform::OpenFailure::Directory) end = texts.directoryEnd;
   return ByteString(failure == platform::OpenFailure::Missing ? texts.missingFile
-                                                               : texts.fileOpenError) +
+                                                              : texts.fileOpenError) +
          texts.roleFiles[role] + path + end;
 }
 

@@ -15,8 +15,8 @@ constexpr std::uint8_t yellow = 14;
 }  // namespace
 
 Verdict failedCheck(std::string_view comment) {
-  return {ResultCheckFailed, ByteString(activeTexts().verdictCheckFailed), ByteString(comment), false,
-          lightRed};
+  return {ResultCheckFailed, ByteString(activeTexts().verdictCheckFailed), ByteString(comment),
+          false, lightRed};
 }
 
 // The framework's own comments are code page 866; the body's are in `utf8`'s encoding.
@@ -46,7 +46,8 @@ Verdict settleVerdict(ResultNumber resultNumber, std::string_view comment, bool 
     }
     default: {
       ByteString description(texts.verdictPartialPrefix);
-      if (resultNumber != ResultPartial || texts.partialShowsZero) appendDecimal(description, partialGrade(resultNumber));
+      if (resultNumber != ResultPartial || texts.partialShowsZero)
+        appendDecimal(description, partialGrade(resultNumber));
       description.append(texts.verdictPartialSuffix);
       if (partialGrade(resultNumber) < 0 && !negativeGrades) {
         return failedCheck(ByteString(texts.negativeGrade) + description);

@@ -10,7 +10,8 @@
 // teammessage.txt; judgemessage.txt must be one line of valid UTF-8 with no control
 // character but its final line feed, of a sane length, never an earlier run's, and
 // start with the verdict's text; standard error must hold the same line ("accepted"
-// after an accept). Standard output must stay empty, the files as they were, and no descriptor open.
+// after an accept). Standard output must stay empty, the files as they were, and no
+// descriptor open.
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>

@@ -102,8 +102,8 @@ Verdict settleIcpc(const CheckSetup& setup) {
       return failed("cannot open the standard input");
     }
     const std::string name = setup.arguments[i == 0 ? 1 : 2];
-    const std::string file = std::string("cannot open the ") + (i == 0 ? "input" : "answer") +
-                             " file " + name;
+    const std::string file =
+        std::string("cannot open the ") + (i == 0 ? "input" : "answer") + " file " + name;
     switch (setup.files[i]) {
       case FileState::Missing:
         return failed(file + ": no such file");

@@ -59,7 +59,8 @@ void takeBodyArguments(void (*takeArguments)(Arguments arguments), Arguments giv
   if (takeArguments != nullptr) {
     takeArguments(arguments);
   } else if (arguments.count > 0) {
-    finishCheck(ResultCheckFailed, ByteString(activeTexts().unexpectedArgument) + arguments.values[0]);
+    finishCheck(ResultCheckFailed,
+                ByteString(activeTexts().unexpectedArgument) + arguments.values[0]);
   }
 }
 

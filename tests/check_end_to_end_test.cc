@@ -110,9 +110,7 @@ const Delivered icpcExtra{43, "wrong output format: more than blanks left in the
 Delivered classicWrong(const std::string& comment) {
   return {1, "WA Неверный ответ " + comment + " \r\n"};
 }
-Delivered icpcWrong(const std::string& comment) {
-  return {43, "wrong answer: " + comment + "\n"};
-}
+Delivered icpcWrong(const std::string& comment) { return {43, "wrong answer: " + comment + "\n"}; }
 
 // A failed check with `comment`.
 Delivered classicFailed(const std::string& comment) { return {5, "ОШИБКА " + comment + " \r\n"}; }

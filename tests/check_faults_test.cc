@@ -528,7 +528,8 @@ TEST(IcpcReadOnlyFiles, FilesOfAnotherOwnerAndAFeedbackDirectoryItMayNotWrite) {
   run = runValidator(scratch, {"in", "ans", "feedback"}, *wrapper);
   expectClean(run);
   EXPECT_EQ(run.exitCode, 5);
-  EXPECT_EQ(judgeMessageIn(scratch.file("feedback")), "judge error: cannot open the answer file ans: permission denied\n");
+  EXPECT_EQ(judgeMessageIn(scratch.file("feedback")),
+            "judge error: cannot open the answer file ans: permission denied\n");
 }
 
 TEST(IcpcReadOnlyFiles, FilesAndFeedbackOnAReadOnlyMount) {

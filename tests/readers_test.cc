@@ -369,5 +369,31 @@ TEST(Constraints, TheFlagAmongTheArguments) {
   EXPECT_EQ(output.constraints, "k k 0 0 2 2 1 3\n");
 }
 
+// The framework's own faults, said in English: a call without the input file, a
+// missing input file, a constraints file that cannot be written, a grade.
+TEST(ValidatorFaults, FailTheCheckInEnglish) {
+  struct FaultCase {
+    const char* script;
+    std::vector<std::string> arguments;
+    std::string line;
+  };
+  const FaultCase cases[] = {
+      {"", {"answer", "0"},
+       std::string("judge error: usage: ") + READER_DRIVER +
+           " <input file> [<arguments>] < <answer file>\n"},
+      {"", {"answer", "0", "none"}, "judge error: cannot open the input file none: no such file\n"},
+      {"", {"input", "0", "--constraints_file", "none/c"},
+       "judge error: cannot write the constraints file none/c\n"},
+      {"I:grade:3", {"input", "0"},
+       "judge error: a validator gives no grade: partially correct, grade 3\n"},
+  };
+  for (const FaultCase& c : cases) {
+    SCOPED_TRACE(c.line);
+    const ValidatorRun run = runWithArguments(c.script, "", c.arguments);
+    EXPECT_EQ(run.exitCode, 5);
+    EXPECT_EQ(run.standardError, c.line);
+  }
+}
+
 }  // namespace
 }  // namespace check::testing
