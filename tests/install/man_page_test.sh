@@ -19,8 +19,13 @@ for locale in C.UTF-8 C; do
   [ ! -s "$work/warnings" ] || fail "$locale: warnings: $(cat "$work/warnings")"
 done
 grep -q "check $version" "$work/page.C.UTF-8" || fail "the page lacks version $version"
-grep -q 'Неверный' "$work/page.C.UTF-8" || fail "no Cyrillic in UTF-8"
-grep -q 'Nevernyj' "$work/page.C" || fail "no transliteration in ASCII"
+# The classic protocol's page quotes its Russian texts: in UTF-8 as they are, in ASCII
+# transliterated. A page of the ICPC side is English and checked for it only where it
+# quotes a Russian text.
+if [ "$kind" = texts ] || grep -q 'Неверный' "$page"; then
+  grep -q 'Неверный' "$work/page.C.UTF-8" || fail "no Cyrillic in UTF-8"
+  grep -q 'Nevernyj' "$work/page.C" || fail "no transliteration in ASCII"
+fi
 
 case $kind in
   texts)
