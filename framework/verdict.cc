@@ -46,8 +46,9 @@ Verdict settleVerdict(ResultNumber resultNumber, std::string_view comment, bool 
     }
     default: {
       ByteString description(texts.verdictPartialPrefix);
-      if (resultNumber != ResultPartial || texts.partialShowsZero)
+      if (resultNumber != ResultPartial || texts.partialShowsZero) {
         appendDecimal(description, partialGrade(resultNumber));
+      }
       description.append(texts.verdictPartialSuffix);
       if (partialGrade(resultNumber) < 0 && !negativeGrades) {
         return failedCheck(ByteString(texts.negativeGrade) + description);
