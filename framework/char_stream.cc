@@ -59,7 +59,7 @@ platform::OpenFailure CharStream::open(const char* path, StreamRole streamRole, 
   file_.descriptor = opened.descriptor;
   isOpen_ = true;
   ownsDescriptor_ = true;
-  size_ = probeFileSize(path);
+  size_ = probeFileSize(path, streamRole);
   attach(opened.descriptor, streamRole, path, byte26Ends);
   return platform::OpenFailure::None;
 }
@@ -112,7 +112,7 @@ void CharStream::reportError(ResultNumber resultNumber, std::string_view message
 }
 
 char CharStream::currentChar() const {
-  if (atEnd()) reportError(ResultCheckFailed, texts::readPastEnd);
+  if (atEnd()) reportError(ResultCheckFailed, activeTexts().readPastEnd);
   return lookahead_;
 }
 
@@ -122,7 +122,7 @@ bool CharStream::hasNextByte() {
   if (file_.position == file_.length) {
     // Only the first refill finds `length` 0: one that reads nothing ends the stream.
     const std::ptrdiff_t count = platform::readFile(file_.descriptor, file_.buffer, refillSize(file_.length));
-    if (count < 0) reportError(ResultCheckFailed, texts::fileReadError);
+    if (count < 0) reportError(ResultCheckFailed, activeTexts().fileReadError);
     file_.position = 0;
     file_.length = static_cast<std::size_t>(count);
     if (count == 0) return false;
@@ -163,12 +163,23 @@ bool CharStream::atEndAfterBlanks() {
   return atEnd();
 }
 
-std::int64_t probeFileSize(const char* path) {
+std::int64_t probeFileSize(const char* path, StreamRole role) {
   std::int64_t length = 0;
   if (!platform::measureFile(path, length)) {
-    finishCheck(ResultCheckFailed, ByteString(texts::fileOpenError) + ByteString(path));
+    finishCheck(ResultCheckFailed, openFailureText(platform::OpenFailure::Other, role, path));
   }
   return length;
+}
+
+ByteString openFailureText(platform::OpenFailure failure, StreamRole role, std::string_view path) {
+  const Texts& texts = activeTexts();
+  std::string_view end;
+  if (failure == platform::OpenFailure::Missing) end = texts.missingEnd;
+  if (failure == platform::OpenFailure::Denied) end = texts.deniedEnd;
+  if (failure == platform::OpenFailure::Directory) end = texts.directoryEnd;
+  return ByteString(failure == platform::OpenFailure::Missing ? texts.missingFile
+                                                              : texts.fileOpenError) +
+         texts.roleFiles[role] + path + end;
 }
 
 }  // namespace check

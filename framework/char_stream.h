@@ -191,9 +191,13 @@ class CharStream {
   std::int64_t size_ = 0;
 };
 
-/// The length in bytes of the file at `path`. Fails the check when the file cannot
-/// be opened for measuring.
-std::int64_t probeFileSize(const char* path);
+/// The length in bytes of the file at `path`, opened for `role`. Fails the check when
+/// the file cannot be opened for measuring.
+std::int64_t probeFileSize(const char* path, StreamRole role);
+
+/// The comment, in the active texts, on the file at `path` for `role` that could not
+/// be opened for `failure`.
+ByteString openFailureText(platform::OpenFailure failure, StreamRole role, std::string_view path);
 
 /// The test's input, the contestant's output and the jury's answer.
 extern CharStream inputStream;

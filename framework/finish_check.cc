@@ -30,7 +30,7 @@ void checkGrade(std::int64_t grade) {
   const bool carried =
       (grade >= 0 && grade <= highestGrade) || (grade >= lowestGrade && grade < -ResultPartial);
   if (carried) return;
-  ByteString text(texts::gradeOutOfRange);
+  ByteString text(activeTexts().gradeOutOfRange);
   appendDecimal(text, grade);
   finishCheck(ResultCheckFailed, text);
 }

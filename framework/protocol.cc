@@ -45,7 +45,7 @@ void takeDefaultValidatorFlags(Arguments arguments) {
   for (int i = 0; i < arguments.count; ++i) {
     const std::string_view argument = arguments.values[i];
     if (argument != "case_sensitive" && argument != "space_change_sensitive") {
-      finishCheck(ResultCheckFailed, ByteString(texts::unexpectedArgument) + argument);
+      finishCheck(ResultCheckFailed, ByteString(activeTexts().unexpectedArgument) + argument);
     }
   }
 }

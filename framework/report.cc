@@ -31,12 +31,17 @@ Utf8Text verdictLine(const Verdict& verdict) {
   Utf8Text line;
   line.appendCp866(verdict.description, LineBreaks::Shown);
   if (verdict.utf8 && !verdict.comment.empty()) {
-    line.appendUtf8(" ").appendUtf8Shown(verdict.comment, LineBreaks::Shown);
+    line.appendUtf8(": ").appendUtf8Shown(verdict.comment, LineBreaks::Shown);
   } else if (!verdict.comment.empty()) {
-    line.appendUtf8(" ").appendCp866(verdict.comment, LineBreaks::Shown);
+    line.appendUtf8(": ").appendCp866(verdict.comment, LineBreaks::Shown);
   }
   line.appendUtf8("\n");
   return line;
+}
+
+void reportLineOnConsole(const Verdict& verdict) {
+  platform::writeConsole(verdictLine(verdict).view());
+  platform::flushConsole();
 }
 
 }  // namespace check

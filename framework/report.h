@@ -12,9 +12,13 @@ namespace check {
 /// the normal colour, and flushes it.
 void reportOnConsole(const Verdict& verdict);
 
-/// The verdict as one line of UTF-8 for a file: the description, a space and the
+/// The verdict as one line of UTF-8 for a file: the description, ": " and the
 /// comment (neither when the comment is empty), and a line feed. Every control byte
 /// of the comment, line feeds and carriage returns included, shows as its glyph.
 Utf8Text verdictLine(const Verdict& verdict);
+
+/// Shows `verdict` on the console as its verdictLine, without colour or tone, and
+/// flushes it.
+void reportLineOnConsole(const Verdict& verdict);
 
 }  // namespace check

@@ -1,8 +1,15 @@
-// The checker's own texts, readable here in UTF-8 and held in code page 866.
+// The checker's own texts, readable here: the classic protocol's in Russian, written
+// in UTF-8 and held in code page 866, and the English ones of the ICPC and validators'
+// protocols, plain ASCII (the same bytes in code page 866 and in UTF-8). Each
+// protocol's start picks its language's table, and the framework builds every text it
+// shows from the active one.
 //
 // Every byte of these texts is part of what a judge sees and stores: change none of
 // them without changing everything that reads verdicts.
 #pragma once
+
+#include <array>
+#include <string_view>
 
 #include "text/cp866.h"
 
@@ -32,20 +39,13 @@ inline constexpr auto resultFileError = cp866("Невозможно создат
 inline constexpr auto endOfFileInstead = cp866("Конец файла вместо ");
 inline constexpr auto foundInstead = cp866(" вместо ");
 
-// Comments of the ICPC output-validator protocol.
+// The ICPC output-validator protocol's parameters, for its usage text.
 inline constexpr auto usageParametersIcpc =
     cp866(" <input file> <answer file> <feedback dir> [<arguments>] < <output file>");
-inline constexpr auto unexpectedArgument = cp866("Неизвестный параметр ");
-inline constexpr auto feedbackError = cp866("Невозможно записать в каталог ");
-inline constexpr auto standardInputName = cp866("стандартный ввод");
-inline constexpr auto constraintsFileError = cp866("Невозможно создать файл ограничений ");
-inline constexpr auto negativeGrade = cp866("Отрицательная оценка не может быть баллом: ");
 
 // Texts of the input and answer validators.
 inline constexpr auto verdictInvalid = cp866("invalid");
 inline constexpr auto verdictValid = cp866("valid");
-inline constexpr auto verdictJudgeError = cp866("judge error");
-inline constexpr auto usageValidator = cp866("usage: ");
 inline constexpr auto usageParametersAnswerValidator =
     cp866(" <input file> [<arguments>] < <answer file>");
 inline constexpr auto noGradeFromValidator = cp866("a validator gives no grade: ");
@@ -56,3 +56,113 @@ inline constexpr auto resultDescriptionKey = cp866(".Result Description = ");
 inline constexpr auto checkCommentsKey = cp866(".Check Comments = ");
 
 }  // namespace check::texts
+
+namespace check {
+
+/// The framework's own texts in one language, as the active protocol shows them.
+struct Texts {
+  // Verdicts. A partial grade k is the prefix, k (also 0 when `partialShowsZero`,
+  // else nothing for 0) and the suffix.
+  std::string_view verdictOk;
+  std::string_view verdictWrongAnswer;
+  std::string_view verdictWrongFormat;
+  std::string_view verdictCheckFailed;
+  std::string_view verdictPartialPrefix;
+  std::string_view verdictPartialSuffix;
+  bool partialShowsZero;
+
+  // Comments. A usage text is the intro, the break, the program's name and the
+  // protocol's parameters.
+  std::string_view usageIntro;
+  std::string_view usageBreak;
+  // A file that cannot be opened: missingFile or fileOpenError, the file's role
+  // (indexed by StreamRole), its path, then the end for the cause.
+  std::string_view missingFile;
+  std::string_view fileOpenError;
+  std::array<std::string_view, 3> roleFiles;
+  std::string_view missingEnd;
+  std::string_view deniedEnd;
+  std::string_view directoryEnd;
+  std::string_view readPastEnd;
+  std::string_view fileReadError;
+  std::string_view extraOutput;
+  std::string_view badResultNumber;
+  std::string_view gradeOutOfRange;
+  std::string_view unexpectedArgument;
+  std::string_view feedbackError;
+  std::string_view standardInputName;
+  std::string_view constraintsFileError;
+  std::string_view negativeGrade;
+};
+
+/// The ICPC and validators' protocols' texts, in plain English. The manual page quotes
+/// every text that stands alone on its line here.
+// clang-format off
+inline constexpr Texts englishTexts = {
+    .verdictOk = "accepted",
+    .verdictWrongAnswer = "wrong answer",
+    .verdictWrongFormat = "wrong output format",
+    .verdictCheckFailed = "judge error",
+    .verdictPartialPrefix = "partially correct, grade ",
+    .verdictPartialSuffix = "",
+    .partialShowsZero = true,
+    .usageIntro = "usage:",
+    .usageBreak = " ",
+    .missingFile = "cannot open the ",
+    .fileOpenError = "cannot open the ",
+    .roleFiles = {"input file ", "output file ", "answer file "},
+    .missingEnd = ": no such file",
+    .deniedEnd = ": permission denied",
+    .directoryEnd = ": a directory",
+    .readPastEnd = "reading past the end of the file",
+    .fileReadError = "cannot read the file",
+    .extraOutput = "more than blanks left in the output",
+    .badResultNumber = "invalid result number",
+    .gradeOutOfRange = "grade out of range: ",
+    .unexpectedArgument = "unknown argument ",
+    .feedbackError = "cannot write to the feedback directory ",
+    .standardInputName = "standard input",
+    .constraintsFileError = "cannot write the constraints file ",
+    .negativeGrade = "a negative grade cannot be a score: ",
+};
+// clang-format on
+
+/// The classic protocol's texts, in code page 866.
+inline constexpr Texts russianTexts = {
+    .verdictOk = texts::verdictOk,
+    .verdictWrongAnswer = texts::verdictWrongAnswer,
+    .verdictWrongFormat = texts::verdictWrongFormat,
+    .verdictCheckFailed = texts::verdictCheckFailed,
+    .verdictPartialPrefix = texts::verdictPartialPrefix,
+    .verdictPartialSuffix = texts::verdictPartialSuffix,
+    .partialShowsZero = false,
+    .usageIntro = texts::usageIntro,
+    .usageBreak = "\r\n",
+    .missingFile = texts::missingFile,
+    .fileOpenError = texts::fileOpenError,
+    .roleFiles = {"", "", ""},
+    .missingEnd = "",
+    .deniedEnd = "",
+    .directoryEnd = "",
+    .readPastEnd = texts::readPastEnd,
+    .fileReadError = texts::fileReadError,
+    .extraOutput = texts::extraOutput,
+    .badResultNumber = texts::badResultNumber,
+    .gradeOutOfRange = texts::gradeOutOfRange,
+    // Texts that only the ICPC and validators' protocols show: the classic protocol
+    // never reaches them.
+    .unexpectedArgument = englishTexts.unexpectedArgument,
+    .feedbackError = englishTexts.feedbackError,
+    .standardInputName = englishTexts.standardInputName,
+    .constraintsFileError = englishTexts.constraintsFileError,
+    .negativeGrade = englishTexts.negativeGrade,
+};
+
+/// The table every text is built from: the one the active protocol picked, or the
+/// classic one before any protocol has started.
+const Texts& activeTexts();
+
+/// Makes `texts` the active table.
+void useTexts(const Texts& texts);
+
+}  // namespace check

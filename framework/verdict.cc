@@ -15,40 +15,43 @@ constexpr std::uint8_t yellow = 14;
 }  // namespace
 
 Verdict failedCheck(std::string_view comment) {
-  return {ResultCheckFailed, ByteString(texts::verdictCheckFailed), ByteString(comment), false,
-          lightRed};
+  return {ResultCheckFailed, ByteString(activeTexts().verdictCheckFailed), ByteString(comment),
+          false, lightRed};
 }
 
 // The framework's own comments are code page 866; the body's are in `utf8`'s encoding.
 Verdict settleVerdict(ResultNumber resultNumber, std::string_view comment, bool negativeGrades,
                       bool utf8) {
+  const Texts& texts = activeTexts();
   switch (resultNumber) {
     case ResultOk:
       if (!outputStream.atEndAfterBlanks()) {
-        return {ResultWrongFormat, ByteString(texts::verdictWrongFormat),
-                ByteString(texts::extraOutput), false, lightCyan};
+        return {ResultWrongFormat, ByteString(texts.verdictWrongFormat),
+                ByteString(texts.extraOutput), false, lightCyan};
       }
-      return {ResultOk, ByteString(texts::verdictOk), ByteString(comment), utf8, lightGreen};
+      return {ResultOk, ByteString(texts.verdictOk), ByteString(comment), utf8, lightGreen};
     case ResultWrongAnswer:
-      return {resultNumber, ByteString(texts::verdictWrongAnswer), ByteString(comment), utf8,
+      return {resultNumber, ByteString(texts.verdictWrongAnswer), ByteString(comment), utf8,
               lightRed};
     case ResultWrongFormat:
-      return {resultNumber, ByteString(texts::verdictWrongFormat), ByteString(comment), utf8,
+      return {resultNumber, ByteString(texts.verdictWrongFormat), ByteString(comment), utf8,
               lightRed};
     case 3:
     case 4:
-      return failedCheck(texts::badResultNumber);
+      return failedCheck(texts.badResultNumber);
     case ResultCheckFailed: {
       Verdict failed = failedCheck(comment);
       failed.utf8 = utf8;
       return failed;
     }
     default: {
-      ByteString description(texts::verdictPartialPrefix);
-      if (resultNumber != ResultPartial) appendDecimal(description, partialGrade(resultNumber));
-      description.append(texts::verdictPartialSuffix);
+      ByteString description(texts.verdictPartialPrefix);
+      if (resultNumber != ResultPartial || texts.partialShowsZero) {
+        appendDecimal(description, partialGrade(resultNumber));
+      }
+      description.append(texts.verdictPartialSuffix);
       if (partialGrade(resultNumber) < 0 && !negativeGrades) {
-        return failedCheck(ByteString(texts::negativeGrade) + description);
+        return failedCheck(ByteString(texts.negativeGrade) + description);
       }
       return {resultNumber, description, ByteString(comment), utf8, yellow};
     }

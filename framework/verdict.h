@@ -13,7 +13,7 @@ namespace check {
 /// A settled verdict: what a protocol reports, exactly as it stands.
 struct Verdict {
   ResultNumber resultNumber = ResultOk;
-  ByteString description;   ///< the verdict's text: "ok", "WA Неверный ответ", ...
+  ByteString description;   ///< the verdict's text: "WA Неверный ответ", "wrong answer", ...
   ByteString comment;       ///< the body's comment, or the reason a check failed
   bool utf8 = false;        ///< whether the comment is UTF-8 (else code page 866)
   std::uint8_t colour = 7;  ///< the text palette index the console shows it in

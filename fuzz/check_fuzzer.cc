@@ -24,7 +24,8 @@
 // Every check must end through the exit hook with a verdict that its exit code, its
 // console bytes and its result file (or judgemessage.txt) agree on; the console must hold no
 // control byte but carriage return and line feed (on a terminal also the colour sequences and one
-// bell after a failed check's verdict); the result file must hold the three keyed
+// bell after a failed check's verdict), and under the ICPC protocol be one plain line, its
+// verdict in English, even on a terminal; the result file must hold the three keyed
 // lines; standard output must stay empty; the files must be left as they were, with
 // nothing new beside them but the named result file; no descriptor may stay open. And
 // the exit code, console and result file must be exactly those that the independent
@@ -217,19 +218,41 @@ bool plainText(std::string_view text) {
   return true;
 }
 
+// What every finished ICPC check must meet: exit code 42, 43 or 5, and standard error
+// one line with no colour, also on a terminal, and no control byte but its final line
+// feed: the exit code's verdict in English, then nothing or ": " and the comment.
+void requireSoundIcpcLine(int exitCode, std::string_view console) {
+  require(exitCode == 42 || exitCode == 43 || exitCode == 5, "not a verdict's exit code",
+          std::to_string(exitCode));
+  constexpr ShownVerdict verdicts[] = {
+      {"accepted", 42}, {"wrong answer", 43}, {"wrong output format", 43}, {"judge error", 5}};
+  std::string_view rest = console;
+  bool shown = false;
+  for (const ShownVerdict& verdict : verdicts) {
+    if (!shown && verdict.exitCode == exitCode && startsWith(rest, verdict.text)) {
+      rest.remove_prefix(verdict.text.size());
+      shown = true;
+    }
+  }
+  require(shown, "the console shows no verdict for the exit code", console);
+  if (startsWith(rest, ": ")) rest.remove_prefix(2);
+  require(!rest.empty() && rest.back() == '\n', "the line does not end in a line feed", console);
+  rest.remove_suffix(1);
+  require(rest.find_first_of("\r\n") == std::string_view::npos && plainText(rest),
+          "a control byte reached the console", console);
+}
+
 // What every finished check must meet, whatever its files held: a verdict that the
 // exit code, the console and the result file agree on, in bytes that are safe to show.
-// Under the ICPC protocol (`icpc`) the exit codes are 42 (ok), 43 (WA, PE) and 5, and
-// `result` is never given.
+// Under the ICPC protocol (`icpc`) `result` is never given.
 void requireSoundOutcome(int exitCode, std::string_view console, bool terminal,
                          const std::string* result, bool icpc = false) {
   if (icpc) {
-    require(exitCode == 42 || exitCode == 43 || exitCode == 5, "not a verdict's exit code",
-            std::to_string(exitCode));
-  } else {
-    require(exitCode == 0 || exitCode == 1 || exitCode == 2 || exitCode == 5,
-            "not a verdict's exit code", std::to_string(exitCode));
+    requireSoundIcpcLine(exitCode, console);
+    return;
   }
+  require(exitCode == 0 || exitCode == 1 || exitCode == 2 || exitCode == 5,
+          "not a verdict's exit code", std::to_string(exitCode));
   if (console.empty()) {
     require(result != nullptr && exitCode == 0, "a check ended without any report");
   } else {
@@ -252,11 +275,7 @@ void requireSoundOutcome(int exitCode, std::string_view console, bool terminal,
     require(shown != nullptr, "the console shows no verdict", console);
     rest.remove_prefix(shown->text.size());
     const bool checkFailed = shown->exitCode == 5;
-    const int shownExitCode = !icpc                  ? shown->exitCode
-                              : checkFailed          ? 5
-                              : shown->exitCode == 0 ? 42
-                                                     : 43;
-    require(exitCode == (result != nullptr ? 0 : shownExitCode),
+    require(exitCode == (result != nullptr ? 0 : shown->exitCode),
             "the verdict and the exit code disagree", console);
     require(result == nullptr || checkFailed, "a result file was written and the console spoke",
             console);

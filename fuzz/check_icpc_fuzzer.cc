@@ -8,8 +8,10 @@
 // feedback directory must hold nothing after an
 // accept and exactly judgemessage.txt after any other verdict, never score.txt or
 // teammessage.txt; judgemessage.txt must be one line of valid UTF-8 with no control
-// character but its final line feed, of a sane length, and never an earlier run's.
-// Standard output must stay empty, the files as they were, and no descriptor open.
+// character but its final line feed, of a sane length, never an earlier run's, and
+// start with the verdict's text; standard error must hold the same line ("accepted"
+// after an accept). Standard output must stay empty, the files as they were, and no
+// descriptor open.
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -151,7 +153,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::set<std::string> left = entriesOf(feedback);
   if (exitCode == 42) {
     expect(left.empty(), "an accept left feedback files");
+    expect(capturedError() == "accepted\n", "standard error is not the accept's line");
   } else {
+    const std::string_view verdictText = exitCode == 43 ? "wrong answer: " : "judge error: ";
+    expect(message.starts_with(verdictText), "judgemessage.txt does not start with the verdict");
+    expect(capturedError() == message, "standard error is not judgemessage.txt's line");
     expect(left == std::set<std::string>{judgeMessageName},
            "not exactly judgemessage.txt in the feedback directory");
     expect(messageWritten && message != staleMessage, "judgemessage.txt was not written");

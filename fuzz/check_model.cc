@@ -26,8 +26,8 @@ struct Verdict {
 
 constexpr char red[] = "\x1b[91m";
 
-Verdict failed(std::string comment) {
-  return {5, std::string(texts::verdictCheckFailed), red, cut(std::move(comment))};
+Verdict failed(std::string comment, const Texts& texts = russianTexts) {
+  return {5, std::string(texts.verdictCheckFailed), red, cut(std::move(comment))};
 }
 
 // The bytes a stream delivers: up to its end or, under the classic protocol, its
@@ -39,7 +39,9 @@ std::string_view delivered(const std::string& contents, bool icpc) {
 
 bool isBlank(char byte) { return byte == '\t' || byte == '\n' || byte == '\r' || byte == ' '; }
 
-Verdict compare(std::string_view output, std::string_view answer) {
+// The verdict texts are the protocol's; the comments on a difference are the body's.
+Verdict compare(std::string_view output, std::string_view answer,
+                const Texts& verdicts = russianTexts) {
   std::size_t o = 0;
   std::size_t a = 0;
   for (;;) {
@@ -47,20 +49,21 @@ Verdict compare(std::string_view output, std::string_view answer) {
     if (a == answer.size()) break;
     const char expected = answer[a++];
     if (o == output.size()) {
-      return {1, std::string(texts::verdictWrongAnswer), red,
+      return {1, std::string(verdicts.verdictWrongAnswer), red,
               cut(std::string(texts::endOfFileInstead) + expected)};
     }
     const char found = output[o++];
     if (found != expected) {
-      return {1, std::string(texts::verdictWrongAnswer), red,
+      return {1, std::string(verdicts.verdictWrongAnswer), red,
               cut(found + std::string(texts::foundInstead) + expected)};
     }
   }
   while (o < output.size() && isBlank(output[o])) ++o;
   if (o < output.size()) {
-    return {2, std::string(texts::verdictWrongFormat), "\x1b[96m", std::string(texts::extraOutput)};
+    return {2, std::string(verdicts.verdictWrongFormat), "\x1b[96m",
+            std::string(verdicts.extraOutput)};
   }
-  return {0, std::string(texts::verdictOk), "\x1b[92m", ""};
+  return {0, std::string(verdicts.verdictOk), "\x1b[92m", ""};
 }
 
 std::string programName(const CheckSetup& setup) {
@@ -74,13 +77,17 @@ std::string programName(const CheckSetup& setup) {
 // The ICPC protocol's verdict: errors in the order parameters, arguments, feedback
 // directory, input, answer, standard input.
 Verdict settleIcpc(const CheckSetup& setup) {
+  const auto failed = [](std::string comment) {
+    return fuzz::failed(std::move(comment), englishTexts);
+  };
   const std::size_t count = setup.arguments.size() > 1 ? setup.arguments.size() - 1 : 0;
   if (count < 3) {
-    return failed(std::string(texts::usageIntro) + "\r\n" + programName(setup) +
-                  std::string(texts::usageParametersIcpc));
+    return failed("usage: " + programName(setup) + std::string(texts::usageParametersIcpc));
   }
-  if (count > 3) return failed(std::string(texts::unexpectedArgument) + setup.arguments[4]);
-  if (!setup.resultWritable) return failed(std::string(texts::feedbackError) + setup.arguments[3]);
+  if (count > 3) return failed("unknown argument " + setup.arguments[4]);
+  if (!setup.resultWritable) {
+    return failed("cannot write to the feedback directory " + setup.arguments[3]);
+  }
   std::string_view streams[3];
   for (const std::size_t i : {std::size_t{0}, std::size_t{2}, std::size_t{1}}) {
     if (setup.files[i] == FileState::Contents) {
@@ -90,22 +97,23 @@ Verdict settleIcpc(const CheckSetup& setup) {
     if (i == 1) {
       // Standard input is named in its read error, as the jury's files are.
       if (setup.files[i] == FileState::ReadError) {
-        return failed(std::string(texts::fileReadError) + " (" +
-                      std::string(texts::standardInputName) + ")");
+        return failed("cannot read the file (standard input)");
       }
-      return failed(std::string(texts::fileOpenError) + std::string(texts::standardInputName));
+      return failed("cannot open the standard input");
     }
-    const std::string name = cut(setup.arguments[i == 0 ? 1 : 2]);
+    const std::string name = setup.arguments[i == 0 ? 1 : 2];
+    const std::string file =
+        std::string("cannot open the ") + (i == 0 ? "input" : "answer") + " file " + name;
     switch (setup.files[i]) {
       case FileState::Missing:
-        return failed(std::string(texts::missingFile) + name);
+        return failed(file + ": no such file");
       case FileState::Unreadable:
-        return failed(std::string(texts::fileOpenError) + name);
+        return failed(file + ": a directory");
       default:
-        return failed(std::string(texts::fileReadError) + " (" + name + ")");
+        return failed("cannot read the file (" + cut(name) + ")");
     }
   }
-  return compare(streams[1], streams[2]);
+  return compare(streams[1], streams[2], englishTexts);
 }
 
 // The verdict before the result file is written; `resultName` is set when there is one.
@@ -159,18 +167,19 @@ std::string consoleOf(const Verdict& verdict, bool terminal) {
 CheckOutcome expectedIcpcOutcome(const CheckSetup& setup) {
   const Verdict verdict = settleIcpc(setup);
   CheckOutcome outcome;
-  outcome.console = consoleOf(verdict, setup.terminal);
+  // One line, the same on standard error (also on a terminal) and in judgemessage.txt.
+  Utf8Text line;
+  line.appendCp866(verdict.description, LineBreaks::Shown);
+  if (!verdict.comment.empty())
+    line.appendUtf8(": ").appendCp866(verdict.comment, LineBreaks::Shown);
+  outcome.console = std::string(line.view()) + "\n";
   outcome.exitCode = verdict.number == 5 ? 5 : verdict.number == 0 ? 42 : 43;
   // The feedback directory takes the verdict's line when it can, even that of a check
   // failed on its arguments; a plain accept writes nothing.
   const std::size_t count = setup.arguments.size() > 1 ? setup.arguments.size() - 1 : 0;
   if (count >= 3 && setup.resultWritable && !(verdict.number == 0 && verdict.comment.empty())) {
     outcome.resultWritten = true;
-    Utf8Text line;
-    line.appendCp866(verdict.description, LineBreaks::Shown);
-    if (!verdict.comment.empty())
-      line.appendUtf8(" ").appendCp866(verdict.comment, LineBreaks::Shown);
-    outcome.result = std::string(line.view()) + "\n";
+    outcome.result = outcome.console;
   }
   return outcome;
 }

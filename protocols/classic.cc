@@ -85,6 +85,7 @@ void openClassic(CharStream& stream, const char* path, StreamRole role) {
 
 void startClassic(void (*takeArguments)(Arguments arguments)) {
   setDelivery(deliverClassic);
+  useTexts(russianTexts);
   const int count = platform::parameterCount();
   resultFilePath = "";
   resultFileName.clear();

@@ -1,9 +1,9 @@
 // The ICPC output-validator protocol:
 //   <program> <input> <answer> <feedback dir> [<arguments>...] < <output>
 //
-// Exit code 42 accepts, 43 rejects, 5 is a failed check. The verdict's line goes to
-// standard error as on the classic console and, for every verdict but a plain accept,
-// to judgemessage.txt in the feedback directory; a partial grade k >= 0 is an accept
+// Exit code 42 accepts, 43 rejects, 5 is a failed check. The verdict's line, in
+// English, goes to standard error and, for every verdict but a plain accept, to
+// judgemessage.txt in the feedback directory; a partial grade k >= 0 is an accept
 // with score.txt holding k. Files are plain bytes: byte 26 is data. The output is
 // read from standard input, never sought, measured or opened by name.
 #include <cstdint>
@@ -88,15 +88,15 @@ std::uint8_t exitCodeOf(ResultNumber resultNumber) {
   // A constraints file asked for and not written fails the check.
   Verdict verdict = settled;
   if (verdict.resultNumber != ResultCheckFailed && !writeConstraints()) {
-    verdict = failedCheck(ByteString(texts::constraintsFileError) + constraintsPath());
+    verdict = failedCheck(ByteString(activeTexts().constraintsFileError) + constraintsPath());
   }
   if (feedbackDirectory < 0 || writeFeedback(verdict)) {
     if (feedbackDirectory >= 0) platform::closeFile(feedbackDirectory);
     feedbackDirectory = -1;
-    reportOnConsole(verdict);
+    reportLineOnConsole(verdict);
     platform::exitProcess(exitCodeOf(verdict.resultNumber));
   }
-  const Verdict failure = failedCheck(ByteString(texts::feedbackError) + feedbackPath());
+  const Verdict failure = failedCheck(ByteString(activeTexts().feedbackError) + feedbackPath());
   const bool failedBefore = verdict.resultNumber == ResultCheckFailed;
   // A judgemessage.txt that cannot hold the failure's line holds nothing.
   if (failedBefore || !writeFeedback(failure)) {
@@ -104,8 +104,8 @@ std::uint8_t exitCodeOf(ResultNumber resultNumber) {
   }
   platform::closeFile(feedbackDirectory);
   feedbackDirectory = -1;
-  if (failedBefore) reportOnConsole(verdict);
-  if (!failedBefore || verdict.comment != failure.comment) reportOnConsole(failure);
+  if (failedBefore) reportLineOnConsole(verdict);
+  if (!failedBefore || verdict.comment != failure.comment) reportLineOnConsole(failure);
   platform::exitProcess(ResultCheckFailed);
 }
 
@@ -114,10 +114,7 @@ std::uint8_t exitCodeOf(ResultNumber resultNumber) {
 void openJuryFile(CharStream& stream, const char* path, StreamRole role) {
   const platform::OpenFailure failure = stream.open(path, role, false);
   if (failure == platform::OpenFailure::None) return;
-  finishCheck(ResultCheckFailed, ByteString(failure == platform::OpenFailure::Missing
-                                                ? std::string_view(texts::missingFile)
-                                                : texts::fileOpenError) +
-                                     path);
+  finishCheck(ResultCheckFailed, openFailureText(failure, role, path));
 }
 
 // Errors are reported in this order: the parameters, the arguments, the feedback
@@ -126,10 +123,12 @@ void startIcpc(void (*takeArguments)(Arguments arguments)) {
   // A score cannot be negative: the framework settles a negative grade as a failed
   // check, so the delivery only delivers.
   setDelivery(deliverIcpc, Grades::NonNegative);
+  useTexts(englishTexts);
+  const Texts& texts = activeTexts();
   feedbackDirectory = -1;
   const int count = platform::parameterCount();
   if (count < 3) {
-    finishCheck(ResultCheckFailed, ByteString(texts::usageIntro) + "\r\n" + programName() +
+    finishCheck(ResultCheckFailed, ByteString(texts.usageIntro) + texts.usageBreak + programName() +
                                        texts::usageParametersIcpc);
   }
   // The directory is opened (and cleared) before the arguments are looked at, so that
@@ -140,15 +139,15 @@ void startIcpc(void (*takeArguments)(Arguments arguments)) {
   if (takeArguments != nullptr) {
     takeArguments(arguments);
   } else if (arguments.count > 0) {
-    finishCheck(ResultCheckFailed, ByteString(texts::unexpectedArgument) + arguments.values[0]);
+    finishCheck(ResultCheckFailed, ByteString(texts.unexpectedArgument) + arguments.values[0]);
   }
   if (!feedbackOpen) {
-    finishCheck(ResultCheckFailed, ByteString(texts::feedbackError) + feedbackPath());
+    finishCheck(ResultCheckFailed, ByteString(activeTexts().feedbackError) + feedbackPath());
   }
   openJuryFile(inputStream, platform::parameter(1), RoleInput);
   openJuryFile(answerStream, platform::parameter(2), RoleAnswer);
-  if (!outputStream.openDescriptor(standardInput, RoleOutput, texts::standardInputName, false)) {
-    finishCheck(ResultCheckFailed, ByteString(texts::fileOpenError) + texts::standardInputName);
+  if (!outputStream.openDescriptor(standardInput, RoleOutput, texts.standardInputName, false)) {
+    finishCheck(ResultCheckFailed, ByteString(texts.fileOpenError) + texts.standardInputName);
   }
   prepareReaders(RoleOutput, Whitespace::lenient);
 }

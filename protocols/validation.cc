@@ -14,12 +14,11 @@
 #include "framework/finish_check.h"
 #include "framework/protocol.h"
 #include "framework/reader.h"
+#include "framework/report.h"
 #include "framework/texts.h"
 #include "platform/command_line.h"
-#include "platform/console.h"
 #include "platform/files.h"
 #include "platform/process.h"
-#include "text/glyphs.h"
 
 namespace check {
 namespace {
@@ -35,10 +34,10 @@ constexpr std::uint8_t exitInvalid = 43;
     verdict = failedCheck(ByteString(texts::noGradeFromValidator) + verdict.description);
   }
   if (verdict.resultNumber != ResultCheckFailed && !writeConstraints()) {
-    verdict = failedCheck(ByteString(texts::constraintsFileError) + constraintsPath());
+    verdict = failedCheck(ByteString(activeTexts().constraintsFileError) + constraintsPath());
   }
   std::uint8_t exitCode = ResultCheckFailed;
-  std::string_view description = texts::verdictJudgeError;
+  std::string_view description = activeTexts().verdictCheckFailed;
   if (verdict.resultNumber == ResultOk) {
     exitCode = exitValid;
     description = texts::verdictValid;
@@ -48,19 +47,8 @@ constexpr std::uint8_t exitInvalid = 43;
   }
   // A valid file needs no word; every other verdict is one line.
   if (exitCode != exitValid || !verdict.comment.empty()) {
-    Utf8Text line;
-    line.appendCp866(description, LineBreaks::Shown);
-    if (!verdict.comment.empty()) {
-      line.appendUtf8(": ");
-      if (verdict.utf8) {
-        line.appendUtf8Shown(verdict.comment, LineBreaks::Shown);
-      } else {
-        line.appendCp866(verdict.comment, LineBreaks::Shown);
-      }
-    }
-    line.appendUtf8("\n");
-    platform::writeConsole(line.view());
-    platform::flushConsole();
+    verdict.description = ByteString(description);
+    reportLineOnConsole(verdict);
   }
   platform::exitProcess(exitCode);
 }
@@ -71,19 +59,22 @@ void takeBodyArguments(void (*takeArguments)(Arguments arguments), Arguments giv
   if (takeArguments != nullptr) {
     takeArguments(arguments);
   } else if (arguments.count > 0) {
-    finishCheck(ResultCheckFailed, ByteString(texts::unexpectedArgument) + arguments.values[0]);
+    finishCheck(ResultCheckFailed,
+                ByteString(activeTexts().unexpectedArgument) + arguments.values[0]);
   }
 }
 
 // The file under judgement, on standard input.
 void openJudged(CharStream& stream, StreamRole role) {
-  if (!stream.openDescriptor(standardInputDescriptor, role, texts::standardInputName, false)) {
-    finishCheck(ResultCheckFailed, ByteString(texts::fileOpenError) + texts::standardInputName);
+  const Texts& texts = activeTexts();
+  if (!stream.openDescriptor(standardInputDescriptor, role, texts.standardInputName, false)) {
+    finishCheck(ResultCheckFailed, ByteString(texts.fileOpenError) + texts.standardInputName);
   }
 }
 
 void startInputValidator(void (*takeArguments)(Arguments arguments)) {
   setDelivery(deliverValidation);
+  useTexts(englishTexts);
   outputStream.openEmpty(RoleOutput, "");
   answerStream.openEmpty(RoleAnswer, "");
   takeBodyArguments(takeArguments, {platform::parameterCount(), platform::parametersFrom(1)});
@@ -93,20 +84,19 @@ void startInputValidator(void (*takeArguments)(Arguments arguments)) {
 
 void startAnswerValidator(void (*takeArguments)(Arguments arguments)) {
   setDelivery(deliverValidation);
+  useTexts(englishTexts);
   outputStream.openEmpty(RoleOutput, "");
   const int count = platform::parameterCount();
   if (count < 1) {
-    finishCheck(ResultCheckFailed, ByteString(texts::usageValidator) + programName() +
+    const Texts& texts = activeTexts();
+    finishCheck(ResultCheckFailed, ByteString(texts.usageIntro) + texts.usageBreak + programName() +
                                        texts::usageParametersAnswerValidator);
   }
   takeBodyArguments(takeArguments, {count - 1, platform::parametersFrom(2)});
   const char* inputPath = platform::parameter(1);
   const platform::OpenFailure failure = inputStream.open(inputPath, RoleInput, false);
   if (failure != platform::OpenFailure::None) {
-    finishCheck(ResultCheckFailed, ByteString(failure == platform::OpenFailure::Missing
-                                                  ? std::string_view(texts::missingFile)
-                                                  : texts::fileOpenError) +
-                                       inputPath);
+    finishCheck(ResultCheckFailed, openFailureText(failure, RoleInput, inputPath));
   }
   openJudged(answerStream, RoleAnswer);
   prepareReaders(RoleAnswer, Whitespace::strict);

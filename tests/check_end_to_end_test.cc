@@ -51,17 +51,11 @@ std::string caseName(const ::testing::TestParamInfo<Case>& info) {
   return info.param.name;
 }
 
-// The console line that goes with a judgemessage.txt of a verdict with a comment:
-// standard error gets the same report as the classic console, its line breaks raw.
+// The line on standard error that goes with a judgemessage.txt: the same line, its
+// line breaks shown as glyphs too; a plain accept, which writes no judgemessage.txt,
+// still says so there.
 std::string consoleLineOf(const std::string& judgeMessage) {
-  if (judgeMessage.empty()) return "ok  \r\n";
-  std::string line = judgeMessage.substr(0, judgeMessage.size() - 1);
-  for (const auto& [glyph, raw] : {std::pair{"♪", "\r"}, std::pair{"◙", "\n"}}) {
-    for (std::size_t at; (at = line.find(glyph)) != std::string::npos;) {
-      line.replace(at, std::string(glyph).size(), raw);
-    }
-  }
-  return line + " \r\n";
+  return judgeMessage.empty() ? "accepted\n" : judgeMessage;
 }
 
 class Comparison : public ::testing::TestWithParam<ComparisonRow> {};
@@ -110,19 +104,17 @@ const Delivered classicOk{0, okLine};
 const Delivered icpcOk{42, ""};
 const std::string extra = "PE Неверный формат вывода Лишняя информация в выходном файле";
 const Delivered classicExtra{2, extra + " \r\n"};
-const Delivered icpcExtra{43, extra + "\n"};
+const Delivered icpcExtra{43, "wrong output format: more than blanks left in the output\n"};
 
 // A wrong answer with `comment`, as each protocol delivers it.
 Delivered classicWrong(const std::string& comment) {
   return {1, "WA Неверный ответ " + comment + " \r\n"};
 }
-Delivered icpcWrong(const std::string& comment) {
-  return {43, "WA Неверный ответ " + comment + "\n"};
-}
+Delivered icpcWrong(const std::string& comment) { return {43, "wrong answer: " + comment + "\n"}; }
 
 // A failed check with `comment`.
 Delivered classicFailed(const std::string& comment) { return {5, "ОШИБКА " + comment + " \r\n"}; }
-Delivered icpcFailed(const std::string& comment) { return {5, "ОШИБКА " + comment + "\n"}; }
+Delivered icpcFailed(const std::string& comment) { return {5, "judge error: " + comment + "\n"}; }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, Comparison,
@@ -158,17 +150,17 @@ INSTANTIATE_TEST_SUITE_P(
         // The classic protocol takes a missing input or answer as empty; to the ICPC
         // protocol the jury's files must be there.
         ComparisonRow{"MissingAnswerBlankOutput", "", "\n", missing, classicOk,
-                      icpcFailed("Отсутствует файл ans")},
+                      icpcFailed("cannot open the answer file ans: no such file")},
         ComparisonRow{"MissingAnswerNonBlankOutput", "", "x", missing, classicExtra,
-                      icpcFailed("Отсутствует файл ans")},
+                      icpcFailed("cannot open the answer file ans: no such file")},
         ComparisonRow{"MissingInput", missing, "1", "1", classicOk,
-                      icpcFailed("Отсутствует файл in")},
+                      icpcFailed("cannot open the input file in: no such file")},
         ComparisonRow{"DirectoryAnswer", "", "", directory,
                       classicFailed("Ошибка открытия файла ans"),
-                      icpcFailed("Ошибка открытия файла ans")},
+                      icpcFailed("cannot open the answer file ans: a directory")},
         ComparisonRow{"DirectoryInput", directory, "1", "1",
                       classicFailed("Ошибка открытия файла in"),
-                      icpcFailed("Ошибка открытия файла in")},
+                      icpcFailed("cannot open the input file in: a directory")},
         // Bytes from the files reach a report as glyphs, never as control bytes; only the
         // classic console keeps a carriage return or line feed as it is.
         ComparisonRow{"HighBytesShownInCp866", "", "\x80\xf1", "\x80\xa0",

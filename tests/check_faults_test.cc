@@ -499,7 +499,7 @@ std::string judgeMessageIn(const std::string& directory) {
   return readFile(directory + "/judgemessage.txt", bytes) ? bytes : "(none)";
 }
 
-const std::string wrongMessage = "WA Неверный ответ 2 вместо 1\n";
+const std::string wrongMessage = "wrong answer: 2 вместо 1\n";
 
 TEST(IcpcReadOnlyFiles, FilesOfAnotherOwnerAndAFeedbackDirectoryItMayNotWrite) {
   if (geteuid() != 0)
@@ -520,7 +520,7 @@ TEST(IcpcReadOnlyFiles, FilesOfAnotherOwnerAndAFeedbackDirectoryItMayNotWrite) {
   run = runValidator(scratch, {"in", "ans", "locked"}, *wrapper);
   expectClean(run);
   EXPECT_EQ(run.exitCode, 5);
-  EXPECT_EQ(run.standardError, "ОШИБКА Невозможно записать в каталог locked \r\n");
+  EXPECT_EQ(run.standardError, "judge error: cannot write to the feedback directory locked\n");
   EXPECT_EQ(judgeMessageIn(scratch.file("locked")), "(none)");
 
   // An answer that it may not read fails the check; it is never an empty answer.
@@ -528,7 +528,8 @@ TEST(IcpcReadOnlyFiles, FilesOfAnotherOwnerAndAFeedbackDirectoryItMayNotWrite) {
   run = runValidator(scratch, {"in", "ans", "feedback"}, *wrapper);
   expectClean(run);
   EXPECT_EQ(run.exitCode, 5);
-  EXPECT_EQ(judgeMessageIn(scratch.file("feedback")), "ОШИБКА Ошибка открытия файла ans\n");
+  EXPECT_EQ(judgeMessageIn(scratch.file("feedback")),
+            "judge error: cannot open the answer file ans: permission denied\n");
 }
 
 TEST(IcpcReadOnlyFiles, FilesAndFeedbackOnAReadOnlyMount) {
@@ -553,7 +554,8 @@ TEST(IcpcReadOnlyFiles, FilesAndFeedbackOnAReadOnlyMount) {
   run = runValidator(scratch, {data + "/in", data + "/ans", data + "/feedback"}, readOnly);
   expectClean(run);
   EXPECT_EQ(run.exitCode, 5);
-  EXPECT_EQ(run.standardError, "ОШИБКА Невозможно записать в каталог " + data + "/feedback \r\n");
+  EXPECT_EQ(run.standardError,
+            "judge error: cannot write to the feedback directory " + data + "/feedback\n");
   EXPECT_EQ(judgeMessageIn(data + "/feedback"), "(none)");
 }
 
@@ -570,15 +572,14 @@ TEST_P(IcpcStandardDescriptors, VerdictStandsWhateverTheConsole) {
   ProgramRun run = runValidator(scratch, {"in", "ans", "feedback"}, {}, c.inChild);
   EXPECT_EQ(run.signal, 0);
   EXPECT_EQ(run.exitCode, c.standardInputClosed ? 5 : 43);
-  EXPECT_EQ(
-      judgeMessageIn(scratch.file("feedback")),
-      c.standardInputClosed ? "ОШИБКА Ошибка открытия файла стандартный ввод\n" : wrongMessage);
+  EXPECT_EQ(judgeMessageIn(scratch.file("feedback")),
+            c.standardInputClosed ? "judge error: cannot open the standard input\n" : wrongMessage);
 
   run = runValidator(scratch, {"in", "/proc/self/mem", "feedback"}, {}, c.inChild);
   EXPECT_EQ(run.signal, 0);
   EXPECT_EQ(run.exitCode, 5);
   EXPECT_EQ(judgeMessageIn(scratch.file("feedback")),
-            "ОШИБКА Ошибка чтения файла (/proc/self/mem)\n");
+            "judge error: cannot read the file (/proc/self/mem)\n");
   expectFixturesUnwritten(scratch);
 }
 

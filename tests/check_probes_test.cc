@@ -121,8 +121,12 @@ std::string missingOutputLine(const std::string& name) {
 std::string resultFailureLine(const std::string& name) {
   return failedLine + "Невозможно создать файл с результатом проверки " + name + " \r\n";
 }
+// A failed check's line under the ICPC protocol, on standard error and in
+// judgemessage.txt.
+std::string icpcFailedLine(const std::string& comment) { return "judge error: " + comment + "\n"; }
 // judgemessage.txt of a check failed on the feedback directory "feedback".
-const std::string feedbackFailureMessage = failedLine + "Невозможно записать в каталог feedback\n";
+const std::string feedbackFailureMessage =
+    icpcFailedLine("cannot write to the feedback directory feedback");
 
 // Command-line prefix that runs the rest as the unprivileged user nobody; empty when
 // this process is unprivileged already; nothing when it cannot be arranged.
@@ -174,6 +178,7 @@ struct OddFileCase {
   Gives classicInputOrAnswer;
   Gives classicOutput;
   Gives icpcInputOrAnswer;
+  const char* icpcCause;  // how the ICPC protocol's comment ends: why it cannot be opened
 };
 
 void PrintTo(const OddFileCase& c, std::ostream* stream) { *stream << c.name; }
@@ -244,12 +249,11 @@ TEST_P(CheckOpenFailures, IcpcByRole) {
                                   outputOnStandardInput(scratch));
     EXPECT_EQ(result.signal, 0);
     EXPECT_EQ(result.exitCode, 5);
-    const std::string text = c.icpcInputOrAnswer == Gives::MissingJuryFile
-                                 ? "Отсутствует файл "
-                                 : "Ошибка открытия файла ";
-    EXPECT_EQ(result.standardError, failedLine + text + c.path + " \r\n");
-    EXPECT_EQ(contentsOf(scratch.file("feedback/judgemessage.txt")),
-              failedLine + text + c.path + "\n");
+    const std::string line = std::string("judge error: cannot open the ") +
+                             (role == 0 ? "input" : "answer") + " file " + c.path + c.icpcCause +
+                             "\n";
+    EXPECT_EQ(result.standardError, line);
+    EXPECT_EQ(contentsOf(scratch.file("feedback/judgemessage.txt")), line);
     EXPECT_EQ(contentsOf(scratch.file("feedback/score.txt")), "(none)");
   }
 }
@@ -257,17 +261,17 @@ TEST_P(CheckOpenFailures, IcpcByRole) {
 INSTANTIATE_TEST_SUITE_P(
     Files, CheckOpenFailures,
     ::testing::Values(OddFileCase{"NoSuchFile", "none", makeNothing, Gives::Empty,
-                                  Gives::MissingOutput, Gives::MissingJuryFile},
+                                  Gives::MissingOutput, Gives::MissingJuryFile, ": no such file"},
                       OddFileCase{"BelowAPlainFile", "plain/x", makeNothing, Gives::Empty,
-                                  Gives::MissingOutput, Gives::MissingJuryFile},
+                                  Gives::MissingOutput, Gives::MissingJuryFile, ": no such file"},
                       OddFileCase{"Unreadable", "locked", makeUnreadable, Gives::FailedOpen,
-                                  Gives::MissingOutput, Gives::FailedOpen},
+                                  Gives::MissingOutput, Gives::FailedOpen, ": permission denied"},
                       OddFileCase{"Directory", "dir", makeDirectory, Gives::FailedOpen,
-                                  Gives::MissingOutput, Gives::FailedOpen},
+                                  Gives::MissingOutput, Gives::FailedOpen, ": a directory"},
                       OddFileCase{"LoopOfLinks", "loop", makeLoopOfLinks, Gives::FailedOpen,
-                                  Gives::FailedOpen, Gives::FailedOpen},
+                                  Gives::FailedOpen, Gives::FailedOpen, ""},
                       OddFileCase{"Socket", "socket", makeSocket, Gives::FailedOpen,
-                                  Gives::FailedOpen, Gives::FailedOpen}),
+                                  Gives::FailedOpen, Gives::FailedOpen, ""}),
     oddFileCaseName);
 
 // ---------------------------------------------------------------------------------
@@ -775,8 +779,7 @@ TEST_P(CheckFeedbackFaults, FailTheCheckLeavingNoVerdict) {
   const ProgramRun result = check(c.input, c.fault);
   EXPECT_EQ(result.signal, 0);
   EXPECT_EQ(result.exitCode, 5);
-  EXPECT_EQ(result.standardError,
-            c.earlierLine + failedLine + "Невозможно записать в каталог feedback \r\n");
+  EXPECT_EQ(result.standardError, c.earlierLine + feedbackFailureMessage);
   EXPECT_EQ(judgeMessage(),
             std::string(c.judgeMessage) == "failure" ? feedbackFailureMessage : c.judgeMessage);
   EXPECT_EQ(score(), "(none)");
@@ -790,7 +793,7 @@ INSTANTIATE_TEST_SUITE_P(
         FeedbackFaultCase{"WrongAnswerMessageDenied", "judgemessage.txt:denied", "1 wrong",
                           "(none)"},
         FeedbackFaultCase{"FailedCheckMessageFull", "judgemessage.txt:full", "5 failed", "(none)",
-                          "ОШИБКА failed \r\n"},
+                          "judge error: failed\n"},
         FeedbackFaultCase{"GradeScoreFull", "score.txt:full", "13 graded", "failure"},
         FeedbackFaultCase{"GradeScoreCut", "score.txt:limit=1", "13 graded", "failure"},
         FeedbackFaultCase{"GradeScoreClose", "score.txt:close", "13 graded", "failure"},
@@ -862,15 +865,15 @@ TEST_P(CheckInjectedFeedback, GivesItsVerdict) {
   EXPECT_NE(log.find("(INJECTED)"), std::string::npos) << log;
   EXPECT_EQ(result.signal, 0);
   EXPECT_EQ(result.exitCode, c.exitCode) << log;
-  const std::string failure = failedLine + "Невозможно записать в каталог feedback \r\n";
-  EXPECT_EQ(result.standardError, std::string(c.console) == "failure" ? failure : c.console);
+  EXPECT_EQ(result.standardError,
+            std::string(c.console) == "failure" ? feedbackFailureMessage : c.console);
   EXPECT_EQ(contentsOf(scratch.file("feedback/judgemessage.txt")),
             std::string(c.judgeMessage) == "failure" ? feedbackFailureMessage : c.judgeMessage);
   EXPECT_EQ(contentsOf(scratch.file("feedback/score.txt")), c.score);
 }
 
-const char* const wrongAnswerMessage = "WA Неверный ответ wrong\n";
-const char* const wrongAnswerLine = "WA Неверный ответ wrong \r\n";
+const char* const wrongAnswerMessage = "wrong answer: wrong\n";
+const char* const wrongAnswerLine = wrongAnswerMessage;
 
 INSTANTIATE_TEST_SUITE_P(
     Calls, CheckInjectedFeedback,
@@ -904,8 +907,8 @@ INSTANTIATE_TEST_SUITE_P(
                          5, "failure", "(none)", "failure"},
         // A read error on standard input names it, as the jury's files are named.
         FeedbackCallCase{"StandardInputReadFails", "read:error=EIO:when=1", "out", 5,
-                         "ОШИБКА Ошибка чтения файла (стандартный ввод)\n", "(none)",
-                         "ОШИБКА Ошибка чтения файла (стандартный ввод) \r\n"}),
+                         "judge error: cannot read the file (standard input)\n", "(none)",
+                         "judge error: cannot read the file (standard input)\n"}),
     feedbackCallCaseName);
 
 // A feedback directory named by the empty string names none: the files an unusable
@@ -917,7 +920,7 @@ TEST_F(FeedbackFixture, EmptyDirectoryNameRemovesNothing) {
   const ProgramRun result =
       run(scratch, driverCommand(true, "none", {"in", "ans", ""}), outputOnStandardInput(scratch));
   EXPECT_EQ(result.exitCode, 5);
-  EXPECT_EQ(result.standardError, failedLine + "Невозможно записать в каталог  \r\n");
+  EXPECT_EQ(result.standardError, icpcFailedLine("cannot write to the feedback directory "));
   EXPECT_EQ(contentsOf(scratch.file("judgemessage.txt")), "mine");
   EXPECT_EQ(contentsOf(scratch.file("score.txt")), "mine");
 }
@@ -936,8 +939,8 @@ TEST(CheckDescriptorLimits, IcpcReportsTheFirstCause) {
   writeFile(scratch.file("out"), "2");
   writeFile(scratch.file("ans"), "1");
   ASSERT_EQ(mkdir(scratch.file("feedback").c_str(), 0755), 0);
-  const std::string feedbackFailure = failedLine + "Невозможно записать в каталог feedback \r\n";
-  const std::string wrong = "WA Неверный ответ token 1, output line 1: expected \"1\", found \"2\"";
+  const std::string feedbackFailure = feedbackFailureMessage;
+  const std::string wrong = "wrong answer: token 1, output line 1: expected \"1\", found \"2\"\n";
   struct LimitCase {
     rlim_t limit;
     int exitCode;
@@ -949,12 +952,14 @@ TEST(CheckDescriptorLimits, IcpcReportsTheFirstCause) {
       {3, 5, feedbackFailure, "(none)"},
       // The directory takes the last one: the input cannot be opened, nor then the
       // feedback file.
-      {4, 5, openFailureLine("in") + feedbackFailure, "(none)"},
+      {4, 5, icpcFailedLine("cannot open the input file in") + feedbackFailure, "(none)"},
       // The input's second open (to measure it) fails; its streams closed, the
       // feedback is written.
-      {5, 5, openFailureLine("in"), failedLine + "Ошибка открытия файла in\n"},
-      {6, 5, openFailureLine("ans"), failedLine + "Ошибка открытия файла ans\n"},
-      {7, 43, wrong + " \r\n", wrong + "\n"},
+      {5, 5, icpcFailedLine("cannot open the input file in"),
+       icpcFailedLine("cannot open the input file in")},
+      {6, 5, icpcFailedLine("cannot open the answer file ans"),
+       icpcFailedLine("cannot open the answer file ans")},
+      {7, 43, wrong, wrong},
   };
   for (const LimitCase& c : cases) {
     SCOPED_TRACE("descriptor limit " + std::to_string(c.limit));
@@ -1028,7 +1033,7 @@ TEST_P(CheckPlantedFeedback, FailsTheCheck) {
   close(ends[0]);
   EXPECT_EQ(result.signal, 0);
   EXPECT_EQ(result.exitCode, 5);
-  EXPECT_EQ(result.standardError, failedLine + "Невозможно записать в каталог feedback \r\n");
+  EXPECT_EQ(result.standardError, feedbackFailureMessage);
   EXPECT_EQ(judgeMessage(), feedbackFailureMessage);
   EXPECT_EQ(score(), "(none)");
   EXPECT_EQ(contentsOf(scratch.file("target")), "target");

@@ -52,9 +52,9 @@ TEST(ConsoleTerminal, VerdictsInColourEndingInTheDefault) {
   }
 }
 
-// Under the ICPC protocol standard error gets the same coloured line; the feedback
-// file never sees a colour.
-TEST(ConsoleTerminal, IcpcValidatorReportsInColourToo) {
+// Under the ICPC protocol standard error gets judgemessage.txt's line, also on a
+// terminal: no colour, no bell, a line feed.
+TEST(ConsoleTerminal, IcpcValidatorReportsPlainLines) {
   ScratchDirectory scratch;
   writeFile(scratch.file("in"), "");
   writeFile(scratch.file("ans"), "42");
@@ -66,10 +66,10 @@ TEST(ConsoleTerminal, IcpcValidatorReportsInColourToo) {
                                .standardInputFile = "out",
                                .onTerminal = true});
   EXPECT_EQ(run.exitCode, 43);
-  EXPECT_EQ(run.standardError, red + "WA Неверный ответ" + gray + " 3 вместо 2 \r\n");
+  EXPECT_EQ(run.standardError, "wrong answer: 3 вместо 2\n");
   std::string message;
   ASSERT_TRUE(readFile(scratch.file("feedback/judgemessage.txt"), message));
-  EXPECT_EQ(message, "WA Неверный ответ 3 вместо 2\n");
+  EXPECT_EQ(message, "wrong answer: 3 вместо 2\n");
 
   run = runProgram({.program = ICPC_COMPARE,
                     .arguments = {"validator", "0", "in", "ans", "feedback", "extra"},
@@ -77,7 +77,7 @@ TEST(ConsoleTerminal, IcpcValidatorReportsInColourToo) {
                     .standardInputFile = "out",
                     .onTerminal = true});
   EXPECT_EQ(run.exitCode, 5);
-  EXPECT_EQ(run.standardError, red + "ОШИБКА\a" + gray + " Неизвестный параметр extra \r\n");
+  EXPECT_EQ(run.standardError, "judge error: unknown argument extra\n");
 }
 
 TEST(ConsoleTerminal, FailedCheckRingsTheBellAfterItsVerdict) {

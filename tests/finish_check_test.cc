@@ -19,12 +19,11 @@ struct FinishCase {
   std::string console;
   int resultFileExitCode;  // with a result file named
   std::string resultFile;  // its contents in UTF-8; empty: none is written
-  // Under the ICPC protocol: the exit code, judgemessage.txt and score.txt (empty:
-  // none is left), and standard error when it is not the classic console's line.
+  // Under the ICPC protocol: the exit code, judgemessage.txt (also the line on
+  // standard error) and score.txt (empty: none is left).
   int icpcExitCode;
   std::string judgeMessage;
   std::string score;
-  std::string icpcConsole = "";
 };
 
 void PrintTo(const FinishCase& c, std::ostream* stream) { *stream << c.name; }
@@ -64,7 +63,7 @@ TEST_P(FinishCheck, AsAnIcpcValidator) {
                                      .workingDirectory = scratch.path(),
                                      .standardInputFile = "out"});
   EXPECT_EQ(run.exitCode, c.icpcExitCode);
-  EXPECT_EQ(run.standardError, c.icpcConsole.empty() ? c.console : c.icpcConsole);
+  EXPECT_EQ(run.standardError, c.judgeMessage);
   std::string judgeMessage;
   std::string score;
   readFile(scratch.file("feedback/judgemessage.txt"), judgeMessage);
@@ -99,58 +98,60 @@ std::string resultFile(const std::string& number, const std::string& description
 
 const std::string partial = " Частично верный ответ";
 const std::string badNumber = "ОШИБКА Неверный код результата проверки \r\n";
-const std::string badNumberMessage = "ОШИБКА Неверный код результата проверки\n";
-const std::string negativeGrade = "Отрицательная оценка не может быть баллом: ";
+const std::string badNumberMessage = "judge error: invalid result number\n";
+const std::string negativeGrade = "judge error: a negative grade cannot be a score: ";
 std::string gradeOutOfRange(const std::string& grade) {
   return "ОШИБКА Оценка вне допустимых пределов: " + grade + " \r\n";
 }
 std::string gradeOutOfRangeMessage(const std::string& grade) {
-  return "ОШИБКА Оценка вне допустимых пределов: " + grade + "\n";
+  return "judge error: grade out of range: " + grade + "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     ResultNumbers, FinishCheck,
     ::testing::Values(
         FinishCase{"Ok", "0 ignored", " \t\r\n", 0, "ok ignored \r\n", 0,
-                   resultFile("0", "ok", "ignored"), 42, "ok ignored\n", ""},
+                   resultFile("0", "ok", "ignored"), 42, "accepted: ignored\n", ""},
         FinishCase{
             "OkWithOutputLeft", "0 dropped", "\n x", 2,
             "PE Неверный формат вывода Лишняя информация в выходном файле \r\n", 0,
             resultFile("2", "PE Неверный формат вывода", "Лишняя информация в выходном файле"), 43,
-            "PE Неверный формат вывода Лишняя информация в выходном файле\n", ""},
+            "wrong output format: more than blanks left in the output\n", ""},
         FinishCase{"WrongAnswer", "1 a", "x", 1, "WA Неверный ответ a \r\n", 0,
-                   resultFile("1", "WA Неверный ответ", "a"), 43, "WA Неверный ответ a\n", ""},
+                   resultFile("1", "WA Неверный ответ", "a"), 43, "wrong answer: a\n", ""},
         FinishCase{"WrongFormat", "2 b", "x", 2, "PE Неверный формат вывода b \r\n", 0,
                    resultFile("2", "PE Неверный формат вывода", "b"), 43,
-                   "PE Неверный формат вывода b\n", ""},
+                   "wrong output format: b\n", ""},
         FinishCase{"Three", "3 dropped", "", 5, badNumber, 5, "", 5, badNumberMessage, ""},
         FinishCase{"Four", "4 dropped", "", 5, badNumber, 5, "", 5, badNumberMessage, ""},
-        FinishCase{"CheckFailed", "5 why", "", 5, "ОШИБКА why \r\n", 5, "", 5, "ОШИБКА why\n", ""},
+        FinishCase{"CheckFailed", "5 why", "", 5, "ОШИБКА why \r\n", 5, "", 5, "judge error: why\n",
+                   ""},
         FinishCase{"PartialGradeZero", "6 c", "x", 6, "PC" + partial + " c \r\n", 0,
-                   resultFile("6", "PC" + partial, "c"), 42, "PC" + partial + " c\n", "0\n"},
+                   resultFile("6", "PC" + partial, "c"), 42, "partially correct, grade 0: c\n",
+                   "0\n"},
         FinishCase{"PartialGradeOne", "7 ", "x", 7, "PC1" + partial + "  \r\n", 0,
-                   resultFile("7", "PC1" + partial, ""), 42, "PC1" + partial + "\n", "1\n"},
+                   resultFile("7", "PC1" + partial, ""), 42, "partially correct, grade 1\n", "1\n"},
         FinishCase{"LargestGrade", "127 ", "", 127, "PC121" + partial + "  \r\n", 0,
-                   resultFile("127", "PC121" + partial, ""), 42, "PC121" + partial + "\n", "121\n"},
+                   resultFile("127", "PC121" + partial, ""), 42, "partially correct, grade 121\n",
+                   "121\n"},
         // A negative grade cannot be a score.
         FinishCase{"NegativeGrade", "-1 ", "", 255, "PC-7" + partial + "  \r\n", 0,
                    resultFile("-1", "PC-7" + partial, ""), 5,
-                   "ОШИБКА " + negativeGrade + "PC-7" + partial + "\n", "",
-                   "ОШИБКА " + negativeGrade + "PC-7" + partial + " \r\n"},
+                   negativeGrade + "partially correct, grade -7\n", ""},
         FinishCase{"SmallestGrade", "-128 ", "", 128, "PC-134" + partial + "  \r\n", 0,
                    resultFile("-128", "PC-134" + partial, ""), 5,
-                   "ОШИБКА " + negativeGrade + "PC-134" + partial + "\n", "",
-                   "ОШИБКА " + negativeGrade + "PC-134" + partial + " \r\n"},
+                   negativeGrade + "partially correct, grade -134\n", ""},
         // Graded through finishWithGrade: a grade no result number carries fails the
         // check instead of wrapping into another verdict; those at the edges stand.
         FinishCase{"GradeHighest", "grade 121 ", "", 127, "PC121" + partial + "  \r\n", 0,
-                   resultFile("127", "PC121" + partial, ""), 42, "PC121" + partial + "\n", "121\n"},
+                   resultFile("127", "PC121" + partial, ""), 42, "partially correct, grade 121\n",
+                   "121\n"},
         FinishCase{"GradeZero", "grade 0 d", "x", 6, "PC" + partial + " d \r\n", 0,
-                   resultFile("6", "PC" + partial, "d"), 42, "PC" + partial + " d\n", "0\n"},
+                   resultFile("6", "PC" + partial, "d"), 42, "partially correct, grade 0: d\n",
+                   "0\n"},
         FinishCase{"GradeLowest", "grade -134 ", "", 128, "PC-134" + partial + "  \r\n", 0,
                    resultFile("-128", "PC-134" + partial, ""), 5,
-                   "ОШИБКА " + negativeGrade + "PC-134" + partial + "\n", "",
-                   "ОШИБКА " + negativeGrade + "PC-134" + partial + " \r\n"},
+                   negativeGrade + "partially correct, grade -134\n", ""},
         FinishCase{"GradePastTheHighest", "grade 122 ", "", 5, gradeOutOfRange("122"), 5, "", 5,
                    gradeOutOfRangeMessage("122"), ""},
         FinishCase{"GradeThatWouldWrapToAnAccept", "grade 250 ", "", 5, gradeOutOfRange("250"), 5,
@@ -183,7 +184,7 @@ TEST(FinishCheckComment, LongCommentKeepsItsFirst255Bytes) {
                     .standardInputFile = "out"});
   EXPECT_EQ(run.exitCode, 43);
   ASSERT_TRUE(readFile(scratch.file("feedback/judgemessage.txt"), result));
-  EXPECT_EQ(result, "WA Неверный ответ " + std::string(255, 'c') + "\n");
+  EXPECT_EQ(result, "wrong answer: " + std::string(255, 'c') + "\n");
 }
 
 }  // namespace

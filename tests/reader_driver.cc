@@ -83,6 +83,7 @@ void runScript() {
     if (call == "strict") reader.setWhitespace(check::Whitespace::strict);
     if (call == "lenient") reader.setWhitespace(check::Whitespace::lenient);
     if (call == "wrong") reader.wrongValue(arg(2));
+    if (call == "grade") check::finishWithGrade(number(arg(2)), "");
   }
   check::finishCheck(check::ResultOk, values);
 }

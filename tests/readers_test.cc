@@ -91,13 +91,13 @@ Outcome delivered(const ReaderCase& c) {
   const std::string comment = e.comment;
   switch (c.protocol) {
     case Protocol::icpc: {
-      static const char* const texts[] = {"ok", "WA Неверный ответ", "PE Неверный формат вывода",
-                                          "ОШИБКА"};
+      static const char* const texts[] = {"accepted", "wrong answer", "wrong output format",
+                                          "judge error"};
       static const int codes[] = {42, 43, 43, 5};
       const auto k = static_cast<std::size_t>(e.kind);
       return {codes[k], comment.empty() && e.kind == Kind::ok
                             ? ""
-                            : texts[k] + (comment.empty() ? "" : " " + comment) + "\n"};
+                            : texts[k] + (comment.empty() ? "" : ": " + comment) + "\n"};
     }
     case Protocol::classic: {
       static const char* const texts[] = {"ok", "WA Неверный ответ", "PE Неверный формат вывода",
@@ -361,12 +361,38 @@ TEST(Constraints, TheFlagAmongTheArguments) {
   const ValidatorRun other =
       runWithArguments("", "", {"input", "0", "--constraints_file", "c", "extra"});
   EXPECT_EQ(other.exitCode, 5);
-  EXPECT_EQ(other.standardError, "judge error: Неизвестный параметр extra\n");
+  EXPECT_EQ(other.standardError, "judge error: unknown argument extra\n");
   // An output validator accepts it too.
   const ValidatorRun output = runWithArguments(
       "O:int:k:1:3", "2", {"icpc", "0", "in", "ans", "fb", "--constraints_file", "c"});
   EXPECT_EQ(output.exitCode, 42);
   EXPECT_EQ(output.constraints, "k k 0 0 2 2 1 3\n");
+}
+
+// The framework's own faults, said in English: a call without the input file, a
+// missing input file, a constraints file that cannot be written, a grade.
+TEST(ValidatorFaults, FailTheCheckInEnglish) {
+  struct FaultCase {
+    const char* script;
+    std::vector<std::string> arguments;
+    std::string line;
+  };
+  const FaultCase cases[] = {
+      {"", {"answer", "0"},
+       std::string("judge error: usage: ") + READER_DRIVER +
+           " <input file> [<arguments>] < <answer file>\n"},
+      {"", {"answer", "0", "none"}, "judge error: cannot open the input file none: no such file\n"},
+      {"", {"input", "0", "--constraints_file", "none/c"},
+       "judge error: cannot write the constraints file none/c\n"},
+      {"I:grade:3", {"input", "0"},
+       "judge error: a validator gives no grade: partially correct, grade 3\n"},
+  };
+  for (const FaultCase& c : cases) {
+    SCOPED_TRACE(c.line);
+    const ValidatorRun run = runWithArguments(c.script, "", c.arguments);
+    EXPECT_EQ(run.exitCode, 5);
+    EXPECT_EQ(run.standardError, c.line);
+  }
 }
 
 }  // namespace

@@ -30,9 +30,9 @@ ValidatorRun runValidator(const std::string& output, const std::string& answer,
 }
 
 std::string rejectedMessage(const std::string& comment) {
-  return "WA Неверный ответ " + comment + "\n";
+  return "wrong answer: " + comment + "\n";
 }
 
-std::string failedMessage(const std::string& comment) { return "ОШИБКА " + comment + "\n"; }
+std::string failedMessage(const std::string& comment) { return "judge error: " + comment + "\n"; }
 
 }  // namespace check::testing

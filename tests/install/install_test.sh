@@ -241,20 +241,20 @@ for program in "$grades_icpc" "$judge/run" "$work/problem/without-build-script/v
       2>"$work/stderr") || actual=$?
   [ "$actual" = 42 ] || fail "$program: sample: exit code $actual, expected 42"
   same_bytes "$program: sample: standard error" "$work/stderr" \
-    $'PC75 Частично верный ответ Верных строк: 3 из 4 \r\n'
+    $'partially correct, grade 75: Верных строк: 3 из 4\n'
   feedback_file "$program: sample" "$work/feedback/judgemessage.txt" \
-    $'PC75 Частично верный ответ Верных строк: 3 из 4\n'
+    $'partially correct, grade 75: Верных строк: 3 из 4\n'
   feedback_file "$program: sample" "$work/feedback/score.txt" $'75\n'
 
   icpc_verdict all-right "$program" 42 '' $'a \r\nb\r\n\n\n' $'a\nb\n' absent absent
   icpc_verdict none-right "$program" 43 '' $'2\n1\n' $'1\n2\n' \
-    $'WA Неверный ответ Верных строк: 0 из 2\n' absent
+    $'wrong answer: Верных строк: 0 из 2\n' absent
   icpc_verdict extra-line "$program" 43 '' $'1\n2\n' $'1\n' \
-    $'PE Неверный формат вывода output line 2, column 1, token 1: expected the end of the output, found "2"\n' absent
+    $'wrong output format: output line 2, column 1, token 1: expected the end of the output, found "2"\n' absent
   icpc_verdict byte-26-is-data "$program" 43 '' $'a\x1Ab\n' $'a\n' \
-    $'WA Неверный ответ Верных строк: 0 из 1\n' absent
+    $'wrong answer: Верных строк: 0 из 1\n' absent
   icpc_verdict argument "$program" 5 '' $'1\n' $'1\n' \
-    $'ОШИБКА Неизвестный параметр bogus\n' absent case_sensitive bogus
+    $'judge error: unknown argument bogus\n' absent case_sensitive bogus
   icpc_verdict default-validator-flags "$program" 42 '' $'1\n' $'1\n' absent absent \
     case_sensitive space_change_sensitive
 
@@ -262,28 +262,28 @@ for program in "$grades_icpc" "$judge/run" "$work/problem/without-build-script/v
   "$program" in ans >"$work/stdout" 2>"$work/stderr" </dev/null || actual=$?
   [ "$actual" = 5 ] || fail "$program: usage: exit code $actual, expected 5"
   same_bytes "$program: usage: standard error" "$work/stderr" \
-    $'ОШИБКА Тестирующая программа должна вызываться со следующими параметрами:\r\n'"$program"$' <input file> <answer file> <feedback dir> [<arguments>] < <output file> \r\n'
+    $'judge error: usage: '"$program"$' <input file> <answer file> <feedback dir> [<arguments>] < <output file>\n'
 done
 
 # Result numbers under the ICPC protocol: a grade k >= 0 is an accept with score.txt;
 # a negative grade, 3 and 4 fail the check and leave only the failure's line; a
 # comment's carriage return reaches judgemessage.txt as its glyph.
-icpc_verdict probe-ok "$probe_icpc" 42 '0 fine' '' '' $'ok fine\n' absent
-icpc_verdict probe-wrong-answer "$probe_icpc" 43 $'1 a\rb' '' '' $'WA Неверный ответ a♪b\n' absent
-icpc_verdict probe-wrong-format "$probe_icpc" 43 '2 x' '' '' $'PE Неверный формат вывода x\n' absent
-icpc_verdict probe-grade "$probe_icpc" 42 '7 one' '' '' $'PC1 Частично верный ответ one\n' $'1\n'
+icpc_verdict probe-ok "$probe_icpc" 42 '0 fine' '' '' $'accepted: fine\n' absent
+icpc_verdict probe-wrong-answer "$probe_icpc" 43 $'1 a\rb' '' '' $'wrong answer: a♪b\n' absent
+icpc_verdict probe-wrong-format "$probe_icpc" 43 '2 x' '' '' $'wrong output format: x\n' absent
+icpc_verdict probe-grade "$probe_icpc" 42 '7 one' '' '' $'partially correct, grade 1: one\n' $'1\n'
 icpc_verdict probe-grade-zero "$probe_icpc" 42 '6 zero' '' '' \
-  $'PC Частично верный ответ zero\n' $'0\n'
+  $'partially correct, grade 0: zero\n' $'0\n'
 icpc_verdict probe-highest-grade "$probe_icpc" 42 '127 top' '' '' \
-  $'PC121 Частично верный ответ top\n' $'121\n'
+  $'partially correct, grade 121: top\n' $'121\n'
 icpc_verdict probe-negative-grade "$probe_icpc" 5 '-1 minus' '' '' \
-  $'ОШИБКА Отрицательная оценка не может быть баллом: PC-7 Частично верный ответ\n' absent
+  $'judge error: a negative grade cannot be a score: partially correct, grade -7\n' absent
 icpc_verdict probe-result-four "$probe_icpc" 5 '4 dropped' '' '' \
-  $'ОШИБКА Неверный код результата проверки\n' absent
+  $'judge error: invalid result number\n' absent
 icpc_verdict probe-result-three "$probe_icpc" 5 '3 dropped' '' '' \
-  $'ОШИБКА Неверный код результата проверки\n' absent
+  $'judge error: invalid result number\n' absent
 icpc_verdict probe-read-past-end "$probe_icpc" 5 '' '' '' \
-  $'ОШИБКА Чтение после конца файла (in)\n' absent
+  $'judge error: reading past the end of the file (in)\n' absent
 
 # The examples built on the readers, each under the protocols it runs under: built
 # as an outside project, and its ICPC program (or the input validator) also as a
@@ -310,15 +310,15 @@ judge_build derangement-input derangement_input.cc
 # 1, 2 or 5) and comment. The ICPC programs exit 42, 43, 43 or 5 for them, with the
 # same verdict line in judgemessage.txt (none for an accept without a comment).
 example_case() {  # NAME CLASSIC-EXIT INPUT OUTPUT ANSWER COMMENT
-  local words icpc_exit message
+  local words icpc_words icpc_exit message
   case $2 in
-    0) words=ok icpc_exit=42 ;;
-    1) words='WA Неверный ответ' icpc_exit=43 ;;
-    2) words='PE Неверный формат вывода' icpc_exit=43 ;;
-    *) words='ОШИБКА' icpc_exit=5 ;;
+    0) words=ok icpc_words=accepted icpc_exit=42 ;;
+    1) words='WA Неверный ответ' icpc_words='wrong answer' icpc_exit=43 ;;
+    2) words='PE Неверный формат вывода' icpc_words='wrong output format' icpc_exit=43 ;;
+    *) words='ОШИБКА' icpc_words='judge error' icpc_exit=5 ;;
   esac
   verdict "$example-$1" "$work/$example/$example-classic" "$2" "$words $6 "$'\r\n' "$3" "$4" "$5"
-  message="$words $6"$'\n'
+  message="$icpc_words${6:+: $6}"$'\n'
   [ "$2$6" != 0 ] || message=absent
   icpc_verdict "$example-$1" "$work/$example/$example" "$icpc_exit" "$3" "$4" "$5" "$message" absent
   icpc_verdict "$example-$1-one-file" "$work/judge/$example/run" "$icpc_exit" "$3" "$4" "$5" \
@@ -418,7 +418,7 @@ validation blank-line-after 43 $'5\n\n' $'invalid: input line 2, column 1: expec
 validation second-number 43 $'5\n6\n' $'invalid: input line 2, column 1, token 2: expected the end of the input, found "6"\n'
 validation byte-26 43 $'5\x1A\n' $'invalid: input line 1, column 1, token 1: expected an integer n in [2, 100000], found "5\\x1A"\n'
 validation empty 43 '' $'invalid: input line 1, column 1, token 1: expected an integer n in [2, 100000], found the end of the input\n'
-validation argument 5 $'5\n' $'judge error: Неизвестный параметр extra\n' extra
+validation argument 5 $'5\n' $'judge error: unknown argument extra\n' extra
 validation constraints 42 $'5\n' '' --constraints_file "$work/constraints"
 same_bytes "constraints file" "$work/constraints" $'n n 0 0 5 5 2 100000\n'
 

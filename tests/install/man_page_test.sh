@@ -1,7 +1,8 @@
 #!/bin/bash
 # Renders a built manual page with warnings on, in a UTF-8 and in an ASCII locale,
 # and checks that it quotes the program's own texts exactly: either every cp866 text
-# of a header, as written in the page's source ("texts"), or every message form that
+# of a header and every text of its English table that stands alone on its line, as
+# written in the page's source ("texts"), or every message form that
 # a header's opening comment lists on lines of its own, as the page reads once
 # rendered ("forms").
 #
@@ -18,13 +19,21 @@ for locale in C.UTF-8 C; do
   [ ! -s "$work/warnings" ] || fail "$locale: warnings: $(cat "$work/warnings")"
 done
 grep -q "check $version" "$work/page.C.UTF-8" || fail "the page lacks version $version"
-grep -q 'Неверный' "$work/page.C.UTF-8" || fail "no Cyrillic in UTF-8"
-grep -q 'Nevernyj' "$work/page.C" || fail "no transliteration in ASCII"
+# The classic protocol's page quotes its Russian texts: in UTF-8 as they are, in ASCII
+# transliterated. A page of the ICPC side is English and checked for it only where it
+# quotes a Russian text.
+if [ "$kind" = texts ] || grep -q 'Неверный' "$page"; then
+  grep -q 'Неверный' "$work/page.C.UTF-8" || fail "no Cyrillic in UTF-8"
+  grep -q 'Nevernyj' "$work/page.C" || fail "no transliteration in ASCII"
+fi
 
 case $kind in
   texts)
     quoted=$page
-    list() { sed -n 's/.*cp866("\([^"]*\)").*/\1/p' "$header"; }
+    list() {
+      sed -n 's/.*cp866("\([^"]*\)").*/\1/p' "$header"
+      sed -n '/englishTexts = {/,/^};/s/^ *\(\.[A-Za-z]* = \)\{0,1\}"\([^"][^"]*\)",$/\2/p' "$header"
+    }
     ;;
   forms)
     # Wide enough that no form is broken across lines.

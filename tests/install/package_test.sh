@@ -131,7 +131,7 @@ packaged_icpc 42 float_tolerance 1e-4
 [ ! -e "$work/feedback/judgemessage.txt" ] || fail "packaged check-icpc: an accept left a message"
 packaged_icpc 43 case_sensitive
 same_bytes "packaged check-icpc: judgemessage.txt" "$work/feedback/judgemessage.txt" \
-  $'WA Неверный ответ token 1, output line 1: expected "yes", found "YES"\n'
+  $'wrong answer: token 1, output line 1: expected "yes", found "YES"\n'
 for page in check check-icpc; do
   LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/usr/share/man/man1/$page.1" \
     >"$work/page" 2>"$work/man-warnings" || fail "packaged $page.1 does not render"

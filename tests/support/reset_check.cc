@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "framework/char_stream.h"
+#include "framework/texts.h"
 
 namespace check::testing {
 
@@ -13,6 +14,7 @@ void resetCheck() {
     std::destroy_at(stream);
     std::construct_at(stream);
   }
+  useTexts(russianTexts);
 }
 
 }  // namespace check::testing

@@ -8,8 +8,8 @@
 namespace check::testing {
 
 /// Closes every stream that is still open (a failed check leaves them open) and
-/// returns the three streams to their zero state. Each protocol's start sets the
-/// rest of the state anew.
+/// returns the three streams to their zero state and the texts to the classic ones.
+/// Each protocol's start sets the rest of the state anew.
 void resetCheck();
 
 }  // namespace check::testing
