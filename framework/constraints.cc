@@ -6,6 +6,7 @@
 
 #include "decimals/decimal_order.h"
 #include "decimals/exact_text.h"
+#include "framework/byte_blocks.h"
 #include "framework/finish_check.h"
 #include "framework/message.h"
 #include "platform/files.h"
@@ -61,13 +62,14 @@ Entry* entryFor(std::string_view name) {
   if (entryCount == maxConstraintNames) return nullptr;
   Entry& entry = entries[entryCount++];
   entry = Entry{};
-  for (const char byte : name) {
-    const bool space = byte == ' ' || byte == '\t' || byte == '\n' || byte == '\r' ||
-                       byte == '\f' || byte == '\v';
-    entry.name[entry.nameLength++] = space ? '_' : byte;
-  }
+  for (const char byte : name) entry.name[entry.nameLength++] = byte;
   lastFound = entryCount - 1;
   return &entry;
+}
+
+// A name as the file holds it: one field, whitespace shown as '_'.
+void appendName(FileText& text, std::string_view name) {
+  for (const char byte : name) text.append(isTokenWhitespace(byte) ? "_" : std::string_view(&byte, 1));
 }
 
 void appendInteger(FileText& text, std::int64_t value) {
@@ -149,9 +151,9 @@ bool writeConstraints() {
   FileText text;
   for (std::size_t i = 0; i < entryCount; ++i) {
     const Entry& entry = entries[i];
-    text.append(entry.nameView());
+    appendName(text, entry.nameView());
     text.append(" ");
-    text.append(entry.nameView());
+    appendName(text, entry.nameView());
     if (entry.real) {
       text.append(entry.realMinSeen == entry.realMinAllowed ? " 1" : " 0");
       text.append(entry.realMaxSeen == entry.realMaxAllowed ? " 1" : " 0");

@@ -1,5 +1,6 @@
 #include "framework/protocol.h"
 
+#include "framework/constraints.h"
 #include "framework/finish_check.h"
 #include "framework/report.h"
 #include "framework/texts.h"
@@ -39,6 +40,24 @@ void runProtocol(StartProtocol start, int argc, char** argv, BodyWithArguments b
   start(body.takeArguments);
   body.check();
   finishCheck(ResultOk, "");
+}
+
+void passArguments(void (*takeArguments)(Arguments arguments), Arguments given) {
+  const Arguments arguments = takeConstraintsFile(given);
+  if (takeArguments != nullptr) {
+    takeArguments(arguments);
+  } else if (arguments.count > 0) {
+    finishCheck(ResultCheckFailed,
+                ByteString(activeTexts().unexpectedArgument) + arguments.values[0]);
+  }
+}
+
+void openStandardInput(CharStream& stream, StreamRole role) {
+  constexpr int standardInput = 0;
+  const Texts& texts = activeTexts();
+  if (!stream.openDescriptor(standardInput, role, texts.standardInputName, false)) {
+    finishCheck(ResultCheckFailed, ByteString(texts.fileOpenError) + texts.standardInputName);
+  }
 }
 
 void takeDefaultValidatorFlags(Arguments arguments) {

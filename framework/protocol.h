@@ -3,12 +3,13 @@
 // delivered (the report, the files a judge reads, the exit code).
 //
 // Each protocol defines both in its own room (protocols/classic.cc,
-// protocols/icpc.cc); the framework settles the verdict and calls the delivery that
+// protocols/icpc.cc, protocols/validation.cc); the framework settles the verdict and calls the delivery that
 // the protocol's start chose.
 #pragma once
 
 #include <cstdint>
 
+#include "framework/char_stream.h"
 #include "framework/run_check.h"
 #include "framework/verdict.h"
 
@@ -41,6 +42,15 @@ Grades deliveredGrades();
 /// A whole check: starts the platform and then `start`, runs `body`, and accepts
 /// with finishCheck(ResultOk, "") when it returns. Never returns.
 [[noreturn]] void runProtocol(StartProtocol start, int argc, char** argv, BodyWithArguments body);
+
+/// Hands the body the arguments `given`, once the framework's own (the constraints
+/// file) are taken out: to `takeArguments`, or, for a body that takes none, fails the
+/// check on the first one, naming it.
+void passArguments(void (*takeArguments)(Arguments arguments), Arguments given);
+
+/// Attaches standard input to `stream` for `role`, named in comments as the active
+/// texts name it; fails the check when standard input is closed or a directory.
+void openStandardInput(CharStream& stream, StreamRole role);
 
 /// The program's name for a usage text: its path as given, cut after the last
 /// backslash (the only directory separator the usage text knows).

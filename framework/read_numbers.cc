@@ -219,8 +219,8 @@ Decimal Reader::readReal(std::string_view name, std::string_view min, std::strin
 }
 
 Decimal Reader::finishReal(std::string_view name, const Decimal* min, const Decimal* max) {
-  const Message range = realRange(min, max);
-  if (!beforeToken()) tokenFault(Fault::format, Token{}, "a real", name, range);
+  // The range's text is made only for a fault: it writes both bounds out exactly.
+  if (!beforeToken()) tokenFault(Fault::format, Token{}, "a real", name, realRange(min, max));
   Decimal value;
   FloatStatus status = FloatStatus::notFloat;
   const std::string_view bytes = stream_->bufferedBytes();
@@ -242,9 +242,11 @@ Decimal Reader::finishReal(std::string_view name, const Decimal* min, const Deci
     });
     status = reader.finish(value);
   }
-  if (status != FloatStatus::number) tokenFault(Fault::format, token, "a real", name, range);
+  if (status != FloatStatus::number) {
+    tokenFault(Fault::format, token, "a real", name, realRange(min, max));
+  }
   if (min != nullptr && (value < *min || value > *max)) {
-    tokenFault(Fault::value, token, "a real", name, range);
+    tokenFault(Fault::value, token, "a real", name, realRange(min, max));
   }
   if (constraintsWanted() && !name.empty() && min != nullptr) {
     recordRealConstraint(name, value, *min, *max);
@@ -256,9 +258,12 @@ Decimal Reader::readFixed(std::string_view name, std::string_view min, std::stri
                           int maxFraction) {
   const Decimal low = decimal(min);
   const Decimal high = decimal(max);
-  Message range = realRange(&low, &high);
-  range.addAll(" with at most ", maxFraction, " digits after the point");
-  if (!beforeToken()) tokenFault(Fault::format, Token{}, "a fixed-point real", name, range);
+  // The range's text is made only for a fault: it writes both bounds out exactly.
+  const auto range = [&] {
+    Message text = realRange(&low, &high);
+    return text.addAll(" with at most ", maxFraction, " digits after the point");
+  };
+  if (!beforeToken()) tokenFault(Fault::format, Token{}, "a fixed-point real", name, range());
   FixedScan scan;
   scan.maxFraction = maxFraction;
   FloatToken reader;
@@ -272,10 +277,10 @@ Decimal Reader::readFixed(std::string_view name, std::string_view min, std::stri
   const bool negativeZero = number && value.isZero() && token.excerpt.size > 0 &&
                             token.excerpt.bytes[0] == '-';
   if (!scan.wellFormed() || !number || negativeZero) {
-    tokenFault(Fault::format, token, "a fixed-point real", name, range);
+    tokenFault(Fault::format, token, "a fixed-point real", name, range());
   }
   if (value < low || value > high) {
-    tokenFault(Fault::value, token, "a fixed-point real", name, range);
+    tokenFault(Fault::value, token, "a fixed-point real", name, range());
   }
   if (constraintsWanted() && !name.empty()) recordRealConstraint(name, value, low, high);
   return value;

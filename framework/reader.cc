@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "framework/byte_blocks.h"
 #include "framework/constraints.h"
 #include "framework/finish_check.h"
 #include "framework/reader_token.h"
@@ -17,8 +18,6 @@ Reader answer(answerStream);
 
 namespace {
 
-bool isSpace(char byte) { return isWhitespace(byte); }
-
 // Passes the lookahead, a byte known to be there.
 //
 // performance-critical; please benchmark (`make bench-readers`, R1). The byte after it
@@ -31,8 +30,6 @@ void passByte(CharStream& stream) {
     stream.readChar();
   }
 }
-
-char lowerCase(char byte) { return byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte + 32) : byte; }
 
 }  // namespace
 
@@ -98,35 +95,25 @@ void Reader::fail(Fault fault, const Message& text) const {
   finishCheck(ResultCheckFailed, withName);
 }
 
-// Whitespace is passed a buffer at a time; a refill happens, as with readChar, only
-// when the buffer's last byte is passed.
 void Reader::passWhitespace() {
-  CharStream& stream = *stream_;
-  while (!stream.atEnd() && isSpace(stream.lookahead())) {
-    const std::string_view bytes = stream.bufferedBytes();
-    std::size_t count = 0;
-    for (; count < bytes.size() && isSpace(bytes[count]); ++count) {
-      if (bytes[count] == '\n') {
-        ++position_.line;
-        position_.column = 1;
-      } else {
-        ++position_.column;
-      }
-    }
-    if (count < bytes.size()) {
-      stream.skipBuffered(count);
-      return;
-    }
-    stream.skipBuffered(count - 1);
-    stream.readChar();
-  }
+  passUntil([](char byte) { return !isWhitespace(byte); },
+            [this](std::string_view run) {
+              for (const char byte : run) {
+                if (byte == '\n') {
+                  ++position_.line;
+                  position_.column = 1;
+                } else {
+                  ++position_.column;
+                }
+              }
+            });
 }
 
 bool Reader::beforeToken() {
   used_ = true;
   if (whitespace_ == Whitespace::lenient) passWhitespace();
   lastToken_ = {position_.line, position_.column, position_.token + 1};
-  return !stream_->atEnd() && !isSpace(stream_->lookahead());
+  return !stream_->atEnd() && !isWhitespace(stream_->lookahead());
 }
 
 Reader::Token Reader::nextToken(std::string_view what, std::size_t keep) {
@@ -139,6 +126,16 @@ Reader::Token Reader::nextToken(std::string_view what, std::size_t keep) {
   return token;
 }
 
+// What stands where no token is: the end, or the one byte there.
+void Reader::addFoundNext(Message& text) const {
+  if (stream_->atEnd()) {
+    text.addAll(", found the end of the ", streamWord());
+    return;
+  }
+  const char next = stream_->lookahead();
+  text.addAll(", found ", quoted(std::string_view(&next, 1)));
+}
+
 void Reader::tokenFault(Fault fault, const Token& token, std::string_view what,
                         std::string_view name, const Message& range) {
   Message text = tokenPlace(lastToken_);
@@ -146,12 +143,7 @@ void Reader::tokenFault(Fault fault, const Token& token, std::string_view what,
   if (!name.empty()) text.addAll(" ", name);
   text.add(range.view());
   if (token.length == 0) {
-    if (stream_->atEnd()) {
-      text.addAll(", found the end of the ", streamWord());
-    } else {
-      const char next = stream_->lookahead();
-      text.addAll(", found ", quoted(std::string_view(&next, 1)));
-    }
+    addFoundNext(text);
   } else if (token.bytes.size() == static_cast<std::size_t>(token.length)) {
     text.addAll(", found ", quoted(token.bytes));
   } else {
@@ -165,12 +157,7 @@ void Reader::tokenFault(Fault fault, const Token& token, std::string_view what,
 void Reader::whitespaceFault(std::string_view expected) {
   Message text = place();
   text.addAll("expected ", expected);
-  if (stream_->atEnd()) {
-    text.addAll(", found the end of the ", streamWord());
-  } else {
-    const char next = stream_->lookahead();
-    text.addAll(", found ", quoted(std::string_view(&next, 1)));
-  }
+  addFoundNext(text);
   fail(Fault::format, text);
 }
 
@@ -198,7 +185,7 @@ void Reader::end() {
   // Lenient, a token is what is left; strict, whatever byte is next.
   ByteString what("the end of the ");
   what.append(streamWord());
-  if (whitespace_ == Whitespace::strict && isSpace(stream_->lookahead())) whitespaceFault(what);
+  if (whitespace_ == Whitespace::strict && isWhitespace(stream_->lookahead())) whitespaceFault(what);
   lastToken_ = {position_.line, position_.column, position_.token + 1};
   const Token token = takeToken([](std::string_view) {});
   tokenFault(Fault::format, token, what, {}, {});
@@ -214,7 +201,7 @@ bool Reader::atNewline() {
   used_ = true;
   CharStream& stream = *stream_;
   if (whitespace_ == Whitespace::lenient) {
-    while (!stream.atEnd() && isSpace(stream.lookahead()) && stream.lookahead() != '\n') {
+    while (!stream.atEnd() && isWhitespace(stream.lookahead()) && stream.lookahead() != '\n') {
       stream.readChar();
       ++position_.column;
     }
@@ -250,7 +237,7 @@ void Reader::expectToken(std::string_view literal, bool anyCase) {
   bool same = token.bytes.size() == literal.size() &&
               static_cast<std::size_t>(token.length) == literal.size();
   for (std::size_t i = 0; same && i < literal.size(); ++i) {
-    same = anyCase ? lowerCase(token.bytes[i]) == lowerCase(literal[i]) : token.bytes[i] == literal[i];
+    same = anyCase ? foldCase(token.bytes[i]) == foldCase(literal[i]) : token.bytes[i] == literal[i];
   }
   if (!same) tokenFault(Fault::value, token, what, {}, {});
 }

@@ -220,6 +220,7 @@ class Reader {
   [[noreturn]] void tokenFault(Fault fault, const Token& token, std::string_view what,
                                std::string_view name, const Message& range);
   [[noreturn]] void whitespaceFault(std::string_view expected);
+  void addFoundNext(Message& text) const;
   Message tokenPlace(const Start& start) const;
   Message place() const;
   std::string_view streamWord() const;

@@ -10,6 +10,8 @@ namespace check {
 /// Shows `verdict` on the console: its description in its colour (a failed check's
 /// followed by the tone), then " comment " and a carriage return and line feed in
 /// the normal colour, and flushes it.
+/// REQUIRES: the comment is code page 866 (the classic protocol turns a UTF-8 one into
+/// it first).
 void reportOnConsole(const Verdict& verdict);
 
 /// The verdict as one line of UTF-8 for a file: the description, ": " and the

@@ -26,7 +26,6 @@ constexpr std::uint8_t exitAccepted = 42;
 constexpr std::uint8_t exitRejected = 43;
 constexpr char judgeMessageFile[] = "judgemessage.txt";
 constexpr char scoreFile[] = "score.txt";
-constexpr int standardInput = 0;
 
 // The feedback directory while it can take the feedback files, else -1.
 int feedbackDirectory = -1;
@@ -135,20 +134,13 @@ void startIcpc(void (*takeArguments)(Arguments arguments)) {
   // a check failed on them leaves its line there too; one that cannot be used is
   // reported in its turn.
   const bool feedbackOpen = openFeedbackDirectory();
-  const Arguments arguments = takeConstraintsFile({count - 3, platform::parametersFrom(4)});
-  if (takeArguments != nullptr) {
-    takeArguments(arguments);
-  } else if (arguments.count > 0) {
-    finishCheck(ResultCheckFailed, ByteString(texts.unexpectedArgument) + arguments.values[0]);
-  }
+  passArguments(takeArguments, {count - 3, platform::parametersFrom(4)});
   if (!feedbackOpen) {
-    finishCheck(ResultCheckFailed, ByteString(activeTexts().feedbackError) + feedbackPath());
+    finishCheck(ResultCheckFailed, ByteString(texts.feedbackError) + feedbackPath());
   }
   openJuryFile(inputStream, platform::parameter(1), RoleInput);
   openJuryFile(answerStream, platform::parameter(2), RoleAnswer);
-  if (!outputStream.openDescriptor(standardInput, RoleOutput, texts.standardInputName, false)) {
-    finishCheck(ResultCheckFailed, ByteString(texts.fileOpenError) + texts.standardInputName);
-  }
+  openStandardInput(outputStream, RoleOutput);
   prepareReaders(RoleOutput, Whitespace::lenient);
 }
 

@@ -23,8 +23,6 @@
 namespace check {
 namespace {
 
-constexpr int standardInputDescriptor = 0;
-
 constexpr std::uint8_t exitValid = 42;
 constexpr std::uint8_t exitInvalid = 43;
 
@@ -53,32 +51,13 @@ constexpr std::uint8_t exitInvalid = 43;
   platform::exitProcess(exitCode);
 }
 
-// The body's arguments, once the framework's own are taken out.
-void takeBodyArguments(void (*takeArguments)(Arguments arguments), Arguments given) {
-  const Arguments arguments = takeConstraintsFile(given);
-  if (takeArguments != nullptr) {
-    takeArguments(arguments);
-  } else if (arguments.count > 0) {
-    finishCheck(ResultCheckFailed,
-                ByteString(activeTexts().unexpectedArgument) + arguments.values[0]);
-  }
-}
-
-// The file under judgement, on standard input.
-void openJudged(CharStream& stream, StreamRole role) {
-  const Texts& texts = activeTexts();
-  if (!stream.openDescriptor(standardInputDescriptor, role, texts.standardInputName, false)) {
-    finishCheck(ResultCheckFailed, ByteString(texts.fileOpenError) + texts.standardInputName);
-  }
-}
-
 void startInputValidator(void (*takeArguments)(Arguments arguments)) {
   setDelivery(deliverValidation);
   useTexts(englishTexts);
   outputStream.openEmpty(RoleOutput, "");
   answerStream.openEmpty(RoleAnswer, "");
-  takeBodyArguments(takeArguments, {platform::parameterCount(), platform::parametersFrom(1)});
-  openJudged(inputStream, RoleInput);
+  passArguments(takeArguments, {platform::parameterCount(), platform::parametersFrom(1)});
+  openStandardInput(inputStream, RoleInput);
   prepareReaders(RoleInput, Whitespace::strict);
 }
 
@@ -92,13 +71,13 @@ void startAnswerValidator(void (*takeArguments)(Arguments arguments)) {
     finishCheck(ResultCheckFailed, ByteString(texts.usageIntro) + texts.usageBreak + programName() +
                                        texts::usageParametersAnswerValidator);
   }
-  takeBodyArguments(takeArguments, {count - 1, platform::parametersFrom(2)});
+  passArguments(takeArguments, {count - 1, platform::parametersFrom(2)});
   const char* inputPath = platform::parameter(1);
   const platform::OpenFailure failure = inputStream.open(inputPath, RoleInput, false);
   if (failure != platform::OpenFailure::None) {
     finishCheck(ResultCheckFailed, openFailureText(failure, RoleInput, inputPath));
   }
-  openJudged(answerStream, RoleAnswer);
+  openStandardInput(answerStream, RoleAnswer);
   prepareReaders(RoleAnswer, Whitespace::strict);
 }
 

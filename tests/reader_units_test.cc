@@ -10,10 +10,12 @@
 #include "decimals/exact_text.h"
 #include "decimals/float_token.h"
 #include "framework/byte_blocks.h"
+#include "framework/constraints.h"
 #include "framework/message.h"
 #include "framework/reader.h"
 #include "text/glyphs.h"
 #include "text/utf8.h"
+#include "tests/support/test_files.h"
 
 namespace check {
 namespace {
@@ -104,6 +106,21 @@ TEST(Whitespace, TheReadersAndTheBlockScansAgree) {
     bytes[0] = static_cast<char>(byte);
     EXPECT_EQ(isWhitespace(bytes[0]), (whitespaceMask16(bytes) & 1) != 0) << byte;
   }
+}
+
+TEST(Constraints, ANameWithWhitespaceIsOneEntry) {
+  testing::ScratchDirectory scratch;
+  std::string path = scratch.file("constraints");
+  std::string flag = "--constraints_file";
+  char* values[] = {flag.data(), path.data()};
+  EXPECT_EQ(takeConstraintsFile({2, values}).count, 0);
+  recordIntegerConstraint("a b", 3, 1, 9);
+  recordIntegerConstraint("a b", 7, 1, 9);
+  ASSERT_TRUE(writeConstraints());
+  std::string written;
+  ASSERT_TRUE(testing::readFile(path, written));
+  EXPECT_EQ(written, "a_b a_b 0 0 3 7 1 9\n");
+  takeConstraintsFile({0, nullptr});
 }
 
 }  // namespace
