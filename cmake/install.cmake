@@ -19,9 +19,12 @@ set(CHECK_PUBLIC_HEADERS
   framework/check.h
   framework/finish_check.h
   framework/message.h
+  framework/passes.h
   framework/reader.h
   framework/result_number.h
   framework/run_check.h
+  framework/score.h
+  framework/writer.h
 )
 set(CHECK_PUBLIC_DECIMAL_HEADERS
   decimals/decimal.h

@@ -65,13 +65,14 @@ platform::OpenFailure CharStream::open(const char* path, StreamRole streamRole, 
 }
 
 bool CharStream::openDescriptor(int descriptor, StreamRole streamRole, std::string_view streamName,
-                                bool byte26Ends) {
+                                bool byte26Ends, bool live) {
   if (!platform::isReadableDescriptor(descriptor)) {
     openEmpty(streamRole, streamName);
     return false;
   }
   size_ = 0;
   ownsDescriptor_ = false;
+  live_ = live;
   attach(descriptor, streamRole, streamName, byte26Ends);
   return true;
 }
@@ -80,6 +81,8 @@ void CharStream::openEmpty(StreamRole streamRole, std::string_view streamName) {
   name_ = ByteString(streamName);
   role_ = streamRole;
   isOpen_ = false;
+  live_ = false;
+  pending_ = false;
   size_ = 0;
   setLookahead(true);
 }
@@ -93,6 +96,7 @@ void CharStream::attach(int descriptor, StreamRole streamRole, std::string_view 
   file_.descriptor = descriptor;
   file_.position = 0;
   file_.length = 0;
+  pending_ = false;
   setLookahead(false);
   readChar();
 }
@@ -101,6 +105,7 @@ void CharStream::close() {
   // Standard input stays open: a file opened after it never takes descriptor 0.
   if (isOpen_ && ownsDescriptor_) platform::closeFile(file_.descriptor);
   isOpen_ = false;
+  pending_ = false;
 }
 
 void CharStream::reportError(ResultNumber resultNumber, std::string_view message) const {
@@ -111,7 +116,7 @@ void CharStream::reportError(ResultNumber resultNumber, std::string_view message
   finishCheck(ResultCheckFailed, ByteString(message) + " (" + name_ + ")");
 }
 
-char CharStream::currentChar() const {
+char CharStream::currentChar() {
   if (atEnd()) reportError(ResultCheckFailed, activeTexts().readPastEnd);
   return lookahead_;
 }
@@ -130,10 +135,24 @@ bool CharStream::hasNextByte() {
   return !endsAtByte26_ || file_.buffer[file_.position] != endOfFileChar;
 }
 
+bool CharStream::readPending() {
+  if (!pending_) return true;
+  pending_ = false;
+  if (beforeWait_ != nullptr) beforeWait_();
+  if (!hasNextByte()) return true;
+  lookahead_ = file_.buffer[file_.position++];
+  ended_ = false;
+  return false;
+}
+
 char CharStream::readChar() {
   const char result = currentChar();
   if (isOpen_) {
-    if (hasNextByte()) {
+    if (live_ && file_.position == file_.length) {
+      // What has arrived is used up: the next byte is read when a call asks for it.
+      setLookahead(true);
+      pending_ = true;
+    } else if (hasNextByte()) {
       lookahead_ = file_.buffer[file_.position++];
     } else {
       setLookahead(true);

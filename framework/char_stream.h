@@ -79,9 +79,16 @@ class CharStream {
 
   /// Attaches the already open `descriptor` (standard input, say) for `role`, named
   /// `streamName` in comments; close() leaves it open. Returns false, leaving the
-  /// stream empty, when the descriptor is closed or a directory.
+  /// stream empty, when the descriptor is closed or a directory. A `live` stream is
+  /// written by a program running beside the check (the team's, in an interactive
+  /// problem): no byte of it is read before a call asks for it, so that the check never
+  /// waits for a byte the writer sends only once it has had a reply.
   bool openDescriptor(int descriptor, StreamRole role, std::string_view streamName,
-                      bool endsAtByte26);
+                      bool endsAtByte26, bool live = false);
+
+  /// Has `beforeWait` called each time the stream is about to wait for its writer
+  /// (a live stream only): the check sends what it has written to the team first.
+  void callBeforeWaiting(void (*beforeWait)()) { beforeWait_ = beforeWait; }
 
   /// Makes the stream an empty one named `streamName`, for a file that is missing.
   void openEmpty(StreamRole role, std::string_view streamName);
@@ -95,7 +102,7 @@ class CharStream {
   [[noreturn]] void reportError(ResultNumber resultNumber, std::string_view message) const;
 
   /// The lookahead, without advancing. Fails the check at the end of the stream.
-  char currentChar() const;
+  char currentChar();
 
   /// The lookahead, advancing by one byte. Fails the check at the end of the stream
   /// and on a read error.
@@ -104,18 +111,27 @@ class CharStream {
   /// Advances over every leading character that belongs to `set`.
   void skipChars(const CharSet& set);
 
-  /// Whether the stream is at its end.
-  bool atEnd() const { return ended_; }
+  /// Whether the stream is at its end. A live stream whose next byte has not been
+  /// read yet reads it now, waiting for it.
+  bool atEnd() { return ended_ && readPending(); }
 
-  /// The lookahead as it stands, without the end check of currentChar(): the end
-  /// marker at the end.
-  char lookahead() const { return lookahead_; }
+  /// Whether a live stream has delivered every byte it read and has not yet asked its
+  /// writer for the next: the end of what has arrived. Always false for a file.
+  bool pending() const { return pending_; }
+
+  /// The lookahead, without the end check of currentChar(): the end marker at the end.
+  char lookahead() {
+    if (ended_) readPending();
+    return lookahead_;
+  }
   /// Whether a file is open behind the stream (a missing one is an empty stream).
   bool isOpen() const { return isOpen_; }
   /// Which file the stream reads.
   StreamRole role() const { return role_; }
   /// The file's name as given, cut to 255 bytes, for comments.
   const ByteString& name() const { return name_; }
+  /// Whether a running program writes the stream (see openDescriptor).
+  bool live() const { return live_; }
   /// Whether a byte 26 ends the stream (the classic protocol).
   bool endsAtByte26() const { return endsAtByte26_; }
   /// The file's length in bytes; 0 when it failed to open, and for standard input,
@@ -131,7 +147,7 @@ class CharStream {
   // performance-critical; please benchmark (`make bench-readers`). Defined here, as
   // skipBuffered is, so that the readers' two or three calls a number cost no call:
   // R1 takes 220 instructions a number in place of 235, by callgrind.
-  std::string_view bufferedBytes() const {
+  std::string_view bufferedBytes() {
     if (!isOpen_ || atEnd()) return {};
     assert(lookahead_ == file_.buffer[file_.position - 1]);
     return {file_.buffer + file_.position - 1, file_.length - file_.position + 1};
@@ -172,6 +188,10 @@ class CharStream {
   // Refills the buffer if it is used up; true while a byte of the stream is next.
   bool hasNextByte();
 
+  // A live stream's next byte, read once a call asks for it: the lookahead then holds
+  // it. False when there is one (the stream is not at its end), true at the end.
+  bool readPending();
+
   // Binds an open descriptor and loads the first byte into the lookahead.
   void attach(int descriptor, StreamRole role, std::string_view streamName, bool endsAtByte26);
 
@@ -188,6 +208,9 @@ class CharStream {
   bool ended_ = false;           // at the end: the lookahead is no character
   bool ownsDescriptor_ = false;  // opened here and closed by close(), not handed over
   bool endsAtByte26_ = false;
+  bool live_ = false;     // written by a running program: read only when asked
+  bool pending_ = false;  // live, and the next byte not read yet (ended_ is set meanwhile)
+  void (*beforeWait_)() = nullptr;
   std::int64_t size_ = 0;
 };
 

@@ -21,8 +21,11 @@
 #include "framework/char_stream.h"    // inputStream, outputStream, answerStream
 #include "framework/finish_check.h"   // finishCheck, the one way a check ends
 #include "framework/message.h"        // wrongAnswer(...), wrongFormat(...), failCheck(...)
+#include "framework/passes.h"         // passNumber, nextPass, keepForNextPass, passState
 #include "framework/reader.h"         // input, output, answer: readInt, readReal, ...
 #include "framework/result_number.h"  // ResultOk ... ResultPartial
 #include "framework/run_check.h"      // runCheck, runIcpcCheck, runInputValidator, ...
+#include "framework/score.h"          // acceptWithScore, acceptWithScoreMultiplier, teamMessage
+#include "framework/writer.h"         // team, nextPassInput: what a body writes
 #include "text/byte_string.h"         // ByteString, the 255-byte text type
 #include "text/cp866.h"               // cp866("..."), texts in the checker's code page

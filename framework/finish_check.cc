@@ -4,18 +4,32 @@
 #include "framework/message.h"
 #include "framework/protocol.h"
 #include "framework/reader.h"
+#include "framework/team.h"
 #include "framework/texts.h"
 #include "framework/verdict.h"
+#include "framework/writer.h"
 
 namespace check {
 namespace {
 
-[[noreturn]] void finishWith(ResultNumber resultNumber, std::string_view comment, bool utf8) {
-  // An accept first meets the end rule of the file under judgement's reader, which
-  // may end the check with a fault of its own.
-  if (resultNumber == ResultOk) endReaders();
-  const Verdict verdict =
-      settleVerdict(resultNumber, comment, deliveredGrades() == Grades::All, utf8);
+const GivenScore noScore{};
+
+[[noreturn]] void finishWith(ResultNumber resultNumber, std::string_view comment, bool utf8,
+                             const GivenScore& score = noScore, bool nextPass = false) {
+  // An accept first sends the team what it has still to read and closes its input,
+  // then meets the end rule of the file under judgement's reader; each may end the
+  // check with a fault of its own. Any other verdict sends the team nothing more.
+  if (resultNumber == ResultOk) {
+    closeTeamInput();
+    endReaders();
+  } else {
+    team.abandon();
+  }
+  Verdict verdict = settleVerdict(resultNumber, comment, deliveredGrades() == Grades::All, utf8);
+  if (verdict.resultNumber == ResultOk) {
+    verdict.score = score;
+    verdict.nextPass = nextPass;
+  }
   // Closed before the delivery writes its files, also after a failure (a stream that
   // never opened closes as a no-op): a check that failed for want of descriptors
   // must not lose its feedback, and its cause, for the same want.
@@ -43,6 +57,10 @@ void finishCheck(ResultNumber resultNumber, std::string_view comment) {
 
 void finishCheck(ResultNumber resultNumber, const Message& comment) {
   finishWith(resultNumber, comment.view(), true);
+}
+
+void finishAccepting(const GivenScore& score, bool nextPass, const Message& comment) {
+  finishWith(ResultOk, comment.view(), true, score, nextPass);
 }
 
 void finishWithGrade(std::int64_t grade, std::string_view comment) {

@@ -9,14 +9,21 @@ namespace check {
 
 /// Settles the verdict for `resultNumber` with `comment` (cut to 255 bytes) and has
 /// the active protocol deliver it, which ends the process. `ResultOk` is accepted
-/// only if nothing but blanks is left in the output; 3 and 4 fail the check. Never
-/// returns.
+/// only if nothing but blanks is left in the output; 3 and 4 fail the check. In an
+/// interactive problem an accept first closes the team's input, so that the team
+/// reads its end and ends its output. Never returns.
 [[noreturn]] void finishCheck(ResultNumber resultNumber, std::string_view comment);
 
-class Message;  // framework/message.h
+class Message;      // framework/message.h
+struct GivenScore;  // framework/score.h
 
 /// The same with a comment built at run time in UTF-8 (see framework/message.h).
 [[noreturn]] void finishCheck(ResultNumber resultNumber, const Message& comment);
+
+/// Accepts as finishCheck(ResultOk, comment) does, the accept carrying `score` and,
+/// when `nextPass`, asking for another pass (framework/score.h, framework/passes.h).
+/// Never returns.
+[[noreturn]] void finishAccepting(const GivenScore& score, bool nextPass, const Message& comment);
 
 /// The grades a result number can carry: 0 to 121 (ResultPartial + 121 is the largest
 /// result number) and -134 to -7; under the ICPC protocol only those from 0 up.

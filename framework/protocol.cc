@@ -19,6 +19,7 @@ void reportBeforeStart(const Verdict& verdict) {
 
 DeliverVerdict activeDelivery = reportBeforeStart;
 Grades activeGrades = Grades::All;
+BodyWithArguments activeBody;
 
 }  // namespace
 
@@ -37,9 +38,16 @@ void deliverVerdict(const Verdict& verdict) {
 
 void runProtocol(StartProtocol start, int argc, char** argv, BodyWithArguments body) {
   platform::startPlatform(argc, argv);
+  activeBody = body;
   start(body.takeArguments);
   body.check();
   finishCheck(ResultOk, "");
+}
+
+const BodyWithArguments& runningBody() { return activeBody; }
+
+void refuseInteractiveBody() {
+  if (activeBody.interactive) finishCheck(ResultCheckFailed, activeTexts().noTeam);
 }
 
 void passArguments(void (*takeArguments)(Arguments arguments), Arguments given) {

@@ -43,6 +43,13 @@ Grades deliveredGrades();
 /// with finishCheck(ResultOk, "") when it returns. Never returns.
 [[noreturn]] void runProtocol(StartProtocol start, int argc, char** argv, BodyWithArguments body);
 
+/// The body the check runs, as its program declared it.
+const BodyWithArguments& runningBody();
+
+/// Fails the check when the running body is interactive: for a protocol that runs no
+/// team's program beside the check.
+void refuseInteractiveBody();
+
 /// Hands the body the arguments `given`, once the framework's own (the constraints
 /// file) are taken out: to `takeArguments`, or, for a body that takes none, fails the
 /// check on the first one, naming it.

@@ -123,6 +123,21 @@ void Reader::passWhitespace() {
   }
 }
 
+// A live stream's whitespace as far as it has arrived, a byte at a time: lenient
+// space() and newline() stop there, and the next read passes the rest, so that a body
+// replies to a line before anything waits for the team's next one.
+void Reader::passArrivedWhitespace() {
+  CharStream& stream = *stream_;
+  while (!stream.pending() && !stream.atEnd() && isWhitespace(stream.lookahead())) {
+    if (stream.readChar() == '\n') {
+      ++position_.line;
+      position_.column = 1;
+    } else {
+      ++position_.column;
+    }
+  }
+}
+
 bool Reader::beforeToken() {
   used_ = true;
   if (whitespace_ == Whitespace::lenient) passWhitespace();
@@ -177,7 +192,7 @@ void Reader::whitespaceFault(std::string_view expected) {
 
 void Reader::space() {
   used_ = true;
-  if (whitespace_ == Whitespace::lenient) return passWhitespace();
+  if (whitespace_ == Whitespace::lenient) return stream_->live() ? passArrivedWhitespace() : passWhitespace();
   if (stream_->atEnd() || stream_->lookahead() != ' ') whitespaceFault("a space");
   passByte(*stream_);
   ++position_.column;
@@ -185,7 +200,7 @@ void Reader::space() {
 
 void Reader::newline() {
   used_ = true;
-  if (whitespace_ == Whitespace::lenient) return passWhitespace();
+  if (whitespace_ == Whitespace::lenient) return stream_->live() ? passArrivedWhitespace() : passWhitespace();
   if (stream_->atEnd() || stream_->lookahead() != '\n') whitespaceFault("a line feed");
   passByte(*stream_);
   ++position_.line;

@@ -131,9 +131,11 @@ class Reader {
   Whitespace whitespace() const { return whitespace_; }
 
   // Whitespace and the end.
-  /// Strict: one space. Lenient: any whitespace.
+  /// Strict: one space. Lenient: any whitespace (from a live stream, as far as it has
+  /// arrived: the next read passes the rest).
   void space();
-  /// Strict: one line feed. Lenient: any whitespace.
+  /// Strict: one line feed. Lenient: any whitespace (from a live stream, as far as it
+  /// has arrived).
   void newline();
   /// Strict: the end of the stream. Lenient: any whitespace, then the end.
   void end();
@@ -211,6 +213,7 @@ class Reader {
   };
 
   void passWhitespace();
+  void passArrivedWhitespace();
   bool beforeToken();
   template <typename Stops, typename Take>
   std::int64_t passUntil(Stops stops, Take take);

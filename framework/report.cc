@@ -39,6 +39,13 @@ Utf8Text verdictLine(const Verdict& verdict) {
   return line;
 }
 
+Utf8Text textLine(std::string_view utf8) {
+  Utf8Text line;
+  line.appendUtf8Shown(utf8, LineBreaks::Shown);
+  line.appendUtf8("\n");
+  return line;
+}
+
 void reportLineOnConsole(const Verdict& verdict) {
   platform::writeConsole(verdictLine(verdict).view());
   platform::flushConsole();

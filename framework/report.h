@@ -19,6 +19,10 @@ void reportOnConsole(const Verdict& verdict);
 /// of the comment, line feeds and carriage returns included, shows as its glyph.
 Utf8Text verdictLine(const Verdict& verdict);
 
+/// A UTF-8 text as one line for a file: every control byte shown as its glyph, then a
+/// line feed.
+Utf8Text textLine(std::string_view utf8);
+
 /// Shows `verdict` on the console as its verdictLine, without colour or tone, and
 /// flushes it.
 void reportLineOnConsole(const Verdict& verdict);

@@ -9,6 +9,8 @@
 // feedback directory's judgemessage.txt. A body runs unchanged under either.
 #pragma once
 
+#include <cstdint>
+
 namespace check {
 
 /// A checking body: reads the three streams and ends the check with finishCheck
@@ -21,14 +23,32 @@ struct Arguments {
   char* const* values = nullptr;  ///< values[0] to values[count - 1]
 };
 
-/// A checking body that takes arguments. `takeArguments` runs first, before the
-/// three streams are opened: it records what the arguments ask for, or ends the
-/// check with finishCheck(ResultCheckFailed, ...) on one it does not accept. Then
-/// `check` runs as a plain body does. Under the classic protocol there are no
-/// arguments.
+/// How a body scores its accepts (see framework/score.h).
+enum class Scoring : std::uint8_t {
+  none,        ///< only where it gives a score: a grade k as score.txt k, say
+  score,       ///< every accept carries a score: score.txt, full marks 100
+  multiplier,  ///< every accept carries a share: score_multiplier.txt, full marks 1
+};
+
+/// A checking body that takes arguments, or does more than read the team's output as
+/// a file. `takeArguments` runs first, before the three streams are opened: it
+/// records what the arguments ask for, or ends the check with
+/// finishCheck(ResultCheckFailed, ...) on one it does not accept. Then `check` runs
+/// as a plain body does. Under the classic protocol there are no arguments.
+///
+///   check::runIcpcCheck(argc, argv, {.check = play, .interactive = true});
 struct BodyWithArguments {
   void (*takeArguments)(Arguments arguments) = nullptr;
   CheckingBody check = nullptr;
+  /// Talks to the team's running program (framework/team.h): `check::output` is what
+  /// the team writes, read live, and `check::team` writes to it. Only a protocol that
+  /// runs the team beside the check can run such a body; any other fails the check at
+  /// its start.
+  bool interactive = false;
+  /// May ask for further passes (framework/passes.h).
+  bool multiPass = false;
+  /// How its accepts are scored.
+  Scoring scoring = Scoring::none;
 };
 
 /// The arguments of a body that has none of its own but runs where the default output

@@ -36,6 +36,8 @@ inline constexpr auto extraOutput = cp866("Лишняя информация в 
 inline constexpr auto badResultNumber = cp866("Неверный код результата проверки");
 inline constexpr auto gradeOutOfRange = cp866("Оценка вне допустимых пределов: ");
 inline constexpr auto resultFileError = cp866("Невозможно создать файл с результатом проверки ");
+inline constexpr auto noTeam =
+    cp866("Интерактивной проверяющей программе нужна программа участника, а этот протокол её не запускает");
 inline constexpr auto endOfFileInstead = cp866("Конец файла вместо ");
 inline constexpr auto foundInstead = cp866(" вместо ");
 
@@ -93,6 +95,7 @@ struct Texts {
   std::string_view standardInputName;
   std::string_view constraintsFileError;
   std::string_view negativeGrade;
+  std::string_view noTeam;
 };
 
 /// The ICPC and validators' protocols' texts, in plain English. The manual page quotes
@@ -124,6 +127,7 @@ inline constexpr Texts englishTexts = {
     .standardInputName = "standard input",
     .constraintsFileError = "cannot write the constraints file ",
     .negativeGrade = "a negative grade cannot be a score: ",
+    .noTeam = "this validator is interactive: no team's program runs beside it here",
 };
 // clang-format on
 
@@ -156,6 +160,7 @@ inline constexpr Texts russianTexts = {
     .standardInputName = englishTexts.standardInputName,
     .constraintsFileError = englishTexts.constraintsFileError,
     .negativeGrade = englishTexts.negativeGrade,
+    .noTeam = texts::noTeam,
 };
 
 /// The table every text is built from: the one the active protocol picked, or the

@@ -16,7 +16,7 @@ constexpr std::uint8_t yellow = 14;
 
 Verdict failedCheck(std::string_view comment) {
   return {ResultCheckFailed, ByteString(activeTexts().verdictCheckFailed), ByteString(comment),
-          false, lightRed};
+          false, lightRed, {}, false};
 }
 
 // The framework's own comments are code page 866; the body's are in `utf8`'s encoding.
@@ -27,15 +27,15 @@ Verdict settleVerdict(ResultNumber resultNumber, std::string_view comment, bool 
     case ResultOk:
       if (!outputStream.atEndAfterBlanks()) {
         return {ResultWrongFormat, ByteString(texts.verdictWrongFormat),
-                ByteString(texts.extraOutput), false, lightCyan};
+                ByteString(texts.extraOutput), false, lightCyan, {}, false};
       }
-      return {ResultOk, ByteString(texts.verdictOk), ByteString(comment), utf8, lightGreen};
+      return {ResultOk, ByteString(texts.verdictOk), ByteString(comment), utf8, lightGreen, {}, false};
     case ResultWrongAnswer:
       return {resultNumber, ByteString(texts.verdictWrongAnswer), ByteString(comment), utf8,
-              lightRed};
+              lightRed, {}, false};
     case ResultWrongFormat:
       return {resultNumber, ByteString(texts.verdictWrongFormat), ByteString(comment), utf8,
-              lightRed};
+              lightRed, {}, false};
     case 3:
     case 4:
       return failedCheck(texts.badResultNumber);
@@ -53,7 +53,7 @@ Verdict settleVerdict(ResultNumber resultNumber, std::string_view comment, bool 
       if (partialGrade(resultNumber) < 0 && !negativeGrades) {
         return failedCheck(ByteString(texts.negativeGrade) + description);
       }
-      return {resultNumber, description, ByteString(comment), utf8, yellow};
+      return {resultNumber, description, ByteString(comment), utf8, yellow, {}, false};
     }
   }
 }

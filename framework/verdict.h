@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "framework/result_number.h"
+#include "framework/score.h"
 #include "text/byte_string.h"
 
 namespace check {
@@ -17,6 +18,8 @@ struct Verdict {
   ByteString comment;       ///< the body's comment, or the reason a check failed
   bool utf8 = false;        ///< whether the comment is UTF-8 (else code page 866)
   std::uint8_t colour = 7;  ///< the text palette index the console shows it in
+  GivenScore score;         ///< an accept's score, when the body gave one
+  bool nextPass = false;    ///< an accept that asks for another pass (framework/passes.h)
 };
 
 /// Settles `resultNumber` with `comment`: ResultOk stands only if nothing but blanks

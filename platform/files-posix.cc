@@ -167,6 +167,23 @@ bool writeAll(int descriptor, std::string_view bytes) {
   return true;
 }
 
+WriteFailure writeCounting(int descriptor, std::string_view bytes, std::size_t& written) {
+  while (!bytes.empty()) {
+    const std::ptrdiff_t count =
+        retried([&] { return writeOnce(descriptor, bytes.data(), bytes.size()); });
+    if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      pollfd waiting{descriptor, POLLOUT, 0};
+      if (poll(&waiting, 1, -1) < 0 && errno != EINTR) return WriteFailure::Other;
+      continue;
+    }
+    if (count < 0 && errno == EPIPE) return WriteFailure::BrokenPipe;
+    if (count <= 0) return WriteFailure::Other;
+    written += static_cast<std::size_t>(count);
+    bytes.remove_prefix(static_cast<std::size_t>(count));
+  }
+  return WriteFailure::None;
+}
+
 bool writeNewFile(const char* path, std::string_view bytes) {
   const int descriptor = openToWriteRetrying(AT_FDCWD, path, 0);
   if (descriptor < 0) return false;
@@ -208,6 +225,35 @@ bool writeNewFileIn(int directory, const char* name, std::string_view bytes) {
   const int descriptor = openToWriteRetrying(directory, name, O_EXCL | O_NOFOLLOW | O_NONBLOCK);
   if (descriptor < 0) return false;
   return replaceAndClose(descriptor, bytes, nullptr);
+}
+
+int openNewFileIn(int directory, const char* name) {
+  return openToWriteRetrying(directory, name, O_EXCL | O_NOFOLLOW | O_NONBLOCK);
+}
+
+bool closeAfterWriting(int descriptor) { return closedAfterWriting(descriptor); }
+
+bool appendToFileIn(int directory, const char* name, std::string_view bytes) {
+  const int descriptor = openToWriteRetrying(directory, name, O_APPEND | O_NOFOLLOW | O_NONBLOCK);
+  if (descriptor < 0) return false;
+  struct stat status;
+  if (!statRetrying(descriptor, status) || !S_ISREG(status.st_mode) || !writeAll(descriptor, bytes)) {
+    closeWritten(descriptor);
+    return false;
+  }
+  return closedAfterWriting(descriptor);
+}
+
+int openFileIn(int directory, const char* name, bool& missing) {
+  const int descriptor = openRetrying(directory, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+  missing = descriptor < 0 && errno == ENOENT;
+  if (descriptor < 0) return -1;
+  struct stat status;
+  if (!statRetrying(descriptor, status) || !S_ISREG(status.st_mode)) {
+    close(descriptor);
+    return -1;
+  }
+  return descriptor;
 }
 
 }  // namespace check::platform

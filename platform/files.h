@@ -48,6 +48,17 @@ void closeFile(int descriptor);
 /// Writes all of `bytes` to `descriptor`. Returns false on the first error.
 bool writeAll(int descriptor, std::string_view bytes);
 
+/// Why writing to a pipe or file stopped.
+enum class WriteFailure : std::uint8_t {
+  None,        ///< every byte was written
+  BrokenPipe,  ///< the reader of the pipe has gone (EPIPE: the program exited or closed it)
+  Other,       ///< any other error
+};
+
+/// Writes all of `bytes` to `descriptor`, adding to `written` the bytes that were
+/// written, also when it fails. A non-blocking descriptor that is full is waited for.
+WriteFailure writeCounting(int descriptor, std::string_view bytes, std::size_t& written);
+
 /// Creates `path`, or empties it if it exists, and writes `bytes` to it. Returns false
 /// when opening, writing or closing reported an error (a close that a signal
 /// interrupts after the whole write is none). A file that could not be kept
@@ -75,5 +86,24 @@ bool removeFileBelow(const char* directoryPath, const char* name);
 /// holding `bytes`. A close that a signal interrupts after the whole write is no
 /// failure.
 bool writeNewFileIn(int directory, const char* name, std::string_view bytes);
+
+/// Creates `name` in the directory `directory` as a new regular file for writing, as
+/// writeNewFileIn does (anything already there makes it fail). Returns its
+/// descriptor, or -1.
+int openNewFileIn(int directory, const char* name);
+
+/// Closes a descriptor written through writeCounting. Returns false when the close
+/// reported an error that may have lost bytes.
+bool closeAfterWriting(int descriptor);
+
+/// Appends `bytes` to the regular file `name` in the directory `directory`, creating
+/// it if it is missing; a symbolic link or anything but a regular file there makes it
+/// fail. Returns false when opening, writing or closing reported an error.
+bool appendToFileIn(int directory, const char* name, std::string_view bytes);
+
+/// Opens the regular file `name` in the directory `directory` for reading, never
+/// following a symbolic link or waiting on a FIFO. Returns its descriptor, or -1
+/// (with `missing` set when nothing is there).
+int openFileIn(int directory, const char* name, bool& missing);
 
 }  // namespace check::platform

@@ -15,4 +15,6 @@ void startPlatform(int argc, char** argv) {
   startConsole();
 }
 
+void ignoreBrokenPipes() { std::signal(SIGPIPE, SIG_IGN); }
+
 }  // namespace check::platform

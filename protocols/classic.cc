@@ -5,12 +5,15 @@
 // page 866 with exit code 0. A failed check is always reported on the console, with
 // exit code 5. A byte 26 ends a file where it stands.
 #include <array>
+#include <optional>
 
 #include "framework/char_stream.h"
 #include "framework/finish_check.h"
 #include "framework/protocol.h"
 #include "framework/reader.h"
 #include "framework/report.h"
+#include "framework/score.h"
+#include "framework/score_to_write.h"
 #include "framework/texts.h"
 #include "platform/command_line.h"
 #include "platform/files.h"
@@ -50,9 +53,22 @@ bool writeResultFile(const Verdict& verdict) {
   return platform::writeNewFile(resultFilePath, text.view());
 }
 
+// A multiplier the body gave becomes the grade it is in per cent (1 is an accept);
+// one that is no whole per cent, and a score in points, fail the check: this protocol
+// carries grades only.
+Verdict carriedVerdict(const Verdict& settled) {
+  if (settled.score.kind == GivenScore::none) return settled;
+  const std::optional<std::int64_t> grade = wholePercent(settled.score);
+  if (!grade) return failedCheck(cp866FromUtf8(scoreNotCarried(settled.score).view()));
+  if (*grade == 100) return settled;
+  Verdict verdict = settleVerdict(static_cast<ResultNumber>(ResultPartial + *grade),
+                                  settled.comment, true, settled.utf8);
+  return verdict;
+}
+
 [[noreturn]] void deliverClassic(const Verdict& settled) {
   // Every text of this protocol is code page 866.
-  Verdict verdict = settled;
+  Verdict verdict = carriedVerdict(settled);
   if (verdict.utf8) {
     verdict.comment = cp866FromUtf8(verdict.comment);
     verdict.utf8 = false;
@@ -86,6 +102,7 @@ void openClassic(CharStream& stream, const char* path, StreamRole role) {
 void startClassic(void (*takeArguments)(Arguments arguments)) {
   setDelivery(deliverClassic);
   useTexts(russianTexts);
+  refuseInteractiveBody();
   const int count = platform::parameterCount();
   resultFilePath = "";
   resultFileName.clear();

@@ -1,23 +1,35 @@
 // The ICPC output-validator protocol:
 //   <program> <input> <answer> <feedback dir> [<arguments>...] < <output>
+// and, for an interactive body, the same with the team's program joined to it:
+//   <program> <input> <answer> <feedback dir> [<arguments>...] < <team's output> > <team's input>
 //
 // Exit code 42 accepts, 43 rejects, 5 is a failed check. The verdict's line, in
 // English, goes to standard error and, for every verdict but a plain accept, to
-// judgemessage.txt in the feedback directory; a partial grade k >= 0 is an accept
-// with score.txt holding k. Files are plain bytes: byte 26 is data. The output is
-// read from standard input, never sought, measured or opened by name.
+// judgemessage.txt in the feedback directory; an accept's score goes to score.txt or
+// score_multiplier.txt (framework/score.h), the body's message for the team to
+// teammessage.txt, and a multi-pass body's request for another pass to nextpass.in
+// (protocols/icpc_passes.h). Files are plain bytes: byte 26 is data. The output is
+// read from standard input, never sought, measured or opened by name; the framework
+// never writes to standard output, which is the team's in an interactive problem.
 #include <cstdint>
 
 #include "framework/char_stream.h"
-#include "framework/finish_check.h"
 #include "framework/constraints.h"
+#include "framework/finish_check.h"
+#include "framework/pass_state.h"
+#include "framework/passes.h"
 #include "framework/protocol.h"
 #include "framework/reader.h"
 #include "framework/report.h"
+#include "framework/score.h"
+#include "framework/score_to_write.h"
+#include "framework/team.h"
 #include "framework/texts.h"
+#include "decimals/exact_text.h"
 #include "platform/command_line.h"
 #include "platform/files.h"
 #include "platform/process.h"
+#include "protocols/icpc_passes.h"
 
 namespace check {
 namespace {
@@ -25,53 +37,97 @@ namespace {
 constexpr std::uint8_t exitAccepted = 42;
 constexpr std::uint8_t exitRejected = 43;
 constexpr char judgeMessageFile[] = "judgemessage.txt";
+constexpr char teamMessageFile[] = "teammessage.txt";
 constexpr char scoreFile[] = "score.txt";
+constexpr char multiplierFile[] = "score_multiplier.txt";
+
+// What a first pass (and every run of a problem of one pass) clears from a reused
+// directory, so that it never shows an earlier verdict; later passes keep the
+// messages, which each pass adds to.
+constexpr const char* firstPassClears[] = {judgeMessageFile, scoreFile,    multiplierFile,
+                                           teamMessageFile,  nextPassFile};
+constexpr const char* laterPassClears[] = {scoreFile, multiplierFile, nextPassFile};
 
 // The feedback directory while it can take the feedback files, else -1.
 int feedbackDirectory = -1;
 
 const char* feedbackPath() { return platform::parameter(3); }
 
-// Opens the feedback directory and removes a judgemessage.txt and score.txt left in it
-// by an earlier run, so that a reused directory never shows an earlier verdict; false
+// Writes `bytes` as the message file `name`: a new file in pass 1, added to what
+// earlier passes wrote in later ones.
+bool writeMessageFile(const char* name, std::string_view bytes) {
+  if (passNumber() > 1) return platform::appendToFileIn(feedbackDirectory, name, bytes);
+  return platform::writeNewFileIn(feedbackDirectory, name, bytes);
+}
+
+// Opens the feedback directory and clears what an earlier run left in it (see
+// firstPassClears), so that a reused directory never shows an earlier verdict; false
 // when it cannot be used. A directory that cannot be opened, or may not be written,
-// still has both removed by path where the system allows it. When only one of the two
-// could be removed the directory is kept, so that the failure's line can take
-// judgemessage.txt's place; when neither could, nothing is written there.
+// still has them removed by path where the system allows it. When only some could be
+// removed the directory is kept, so that the failure's line can take
+// judgemessage.txt's place; when none could, nothing is written there.
 bool openFeedbackDirectory() {
   const int directory = platform::openWritableDirectory(feedbackPath());
   if (directory < 0) {
-    platform::removeFileBelow(feedbackPath(), judgeMessageFile);
-    platform::removeFileBelow(feedbackPath(), scoreFile);
+    for (const char* name : firstPassClears) platform::removeFileBelow(feedbackPath(), name);
     return false;
   }
-  const bool judgeMessageRemoved = platform::removeFileIn(directory, judgeMessageFile);
-  const bool scoreRemoved = platform::removeFileIn(directory, scoreFile);
-  if (judgeMessageRemoved || scoreRemoved) feedbackDirectory = directory;
-  if (!judgeMessageRemoved && !scoreRemoved) platform::closeFile(directory);
-  return judgeMessageRemoved && scoreRemoved;
+  if (runningBody().multiPass) setPass(findPass(directory, platform::parameter(1)));
+  bool removedAll = true;
+  bool removedAny = false;
+  const auto clear = [&](const char* name) {
+    const bool removed = platform::removeFileIn(directory, name);
+    removedAll = removedAll && removed;
+    removedAny = removedAny || removed;
+  };
+  if (passNumber() > 1) {
+    for (const char* name : laterPassClears) clear(name);
+  } else {
+    for (const char* name : firstPassClears) clear(name);
+  }
+  if (removedAny) feedbackDirectory = directory;
+  if (!removedAny) platform::closeFile(directory);
+  return removedAll;
 }
 
-// Writes the feedback files of `verdict`: none for a plain accept, judgemessage.txt
-// for every other verdict, and score.txt for a grade, each a new file. A failed check
-// first removes both, so that it leaves no score.txt and only its own line.
-bool writeFeedback(const Verdict& verdict) {
-  if (verdict.resultNumber == ResultCheckFailed &&
-      !(platform::removeFileIn(feedbackDirectory, scoreFile) &&
-        platform::removeFileIn(feedbackDirectory, judgeMessageFile))) {
-    return false;
-  }
-  if (verdict.resultNumber == ResultOk && verdict.comment.empty()) return true;
-  if (!platform::writeNewFileIn(feedbackDirectory, judgeMessageFile, verdictLine(verdict).view())) {
-    return false;
-  }
-  if (!isPartialGrade(verdict.resultNumber)) return true;
-  ByteString score;
-  appendDecimal(score, partialGrade(verdict.resultNumber));
-  score.append('\n');
-  if (platform::writeNewFileIn(feedbackDirectory, scoreFile, score)) return true;
-  platform::removeFileIn(feedbackDirectory, scoreFile);
+// The score file of an accept, as its text.
+bool writeScore(const ScoreToWrite& score) {
+  if (score.kind == GivenScore::none) return true;
+  ByteString text(exactText(score.value).view());
+  text.append('\n');
+  const char* name = score.kind == GivenScore::score ? scoreFile : multiplierFile;
+  if (platform::writeNewFileIn(feedbackDirectory, name, text)) return true;
+  platform::removeFileIn(feedbackDirectory, name);
   return false;
+}
+
+// Writes the feedback files of `verdict`: nextpass.in and the pass record for a request
+// for another pass, and for a test's verdict the removal of those; judgemessage.txt for
+// every verdict but a plain accept; the score of an accept; the team's message but for a
+// failed check. A failed check first removes what an accept or the team would read, so
+// that it leaves only its own line.
+bool writeFeedback(const Verdict& verdict, const ScoreToWrite& score) {
+  const bool failed = verdict.resultNumber == ResultCheckFailed;
+  if (runningBody().multiPass) {
+    const bool passes = verdict.nextPass ? writeNextPass(feedbackDirectory, passNumber())
+                                         : removePassFiles(feedbackDirectory);
+    if (!passes) return false;
+  }
+  if (failed && !(platform::removeFileIn(feedbackDirectory, scoreFile) &&
+                  platform::removeFileIn(feedbackDirectory, multiplierFile) &&
+                  platform::removeFileIn(feedbackDirectory, teamMessageFile) &&
+                  (passNumber() > 1 || platform::removeFileIn(feedbackDirectory, judgeMessageFile)))) {
+    return false;
+  }
+  const Message& toTeam = givenTeamMessage();
+  if (!failed && !toTeam.view().empty()) {
+    if (!writeMessageFile(teamMessageFile, textLine(toTeam.view()).view())) return false;
+  }
+  if (!(verdict.resultNumber == ResultOk && verdict.comment.empty()) &&
+      !writeMessageFile(judgeMessageFile, verdictLine(verdict).view())) {
+    return false;
+  }
+  return failed || writeScore(score);
 }
 
 std::uint8_t exitCodeOf(ResultNumber resultNumber) {
@@ -84,12 +140,21 @@ std::uint8_t exitCodeOf(ResultNumber resultNumber) {
 // check. A check that had failed already keeps its own line first on standard error,
 // its first cause, and then leaves judgemessage.txt empty of any other.
 [[noreturn]] void deliverIcpc(const Verdict& settled) {
-  // A constraints file asked for and not written fails the check.
+  // A constraints file asked for and not written fails the check, and so does a score
+  // that cannot be written as the body scores.
   Verdict verdict = settled;
   if (verdict.resultNumber != ResultCheckFailed && !writeConstraints()) {
     verdict = failedCheck(ByteString(activeTexts().constraintsFileError) + constraintsPath());
   }
-  if (feedbackDirectory < 0 || writeFeedback(verdict)) {
+  ScoreToWrite score;
+  if (exitCodeOf(verdict.resultNumber) == exitAccepted && !verdict.nextPass) {
+    score = scoreToWrite(verdict, runningBody().scoring);
+    if (!score.failure.view().empty()) {
+      verdict = failedCheck(score.failure.view());
+      verdict.utf8 = true;
+    }
+  }
+  if (feedbackDirectory < 0 || writeFeedback(verdict, score)) {
     if (feedbackDirectory >= 0) platform::closeFile(feedbackDirectory);
     feedbackDirectory = -1;
     reportLineOnConsole(verdict);
@@ -98,8 +163,8 @@ std::uint8_t exitCodeOf(ResultNumber resultNumber) {
   const Verdict failure = failedCheck(ByteString(activeTexts().feedbackError) + feedbackPath());
   const bool failedBefore = verdict.resultNumber == ResultCheckFailed;
   // A judgemessage.txt that cannot hold the failure's line holds nothing.
-  if (failedBefore || !writeFeedback(failure)) {
-    platform::removeFileIn(feedbackDirectory, judgeMessageFile);
+  if (failedBefore || !writeFeedback(failure, {})) {
+    if (passNumber() == 1) platform::removeFileIn(feedbackDirectory, judgeMessageFile);
   }
   platform::closeFile(feedbackDirectory);
   feedbackDirectory = -1;
@@ -125,6 +190,7 @@ void startIcpc(void (*takeArguments)(Arguments arguments)) {
   useTexts(englishTexts);
   const Texts& texts = activeTexts();
   feedbackDirectory = -1;
+  setPass(1);
   const int count = platform::parameterCount();
   if (count < 3) {
     finishCheck(ResultCheckFailed, ByteString(texts.usageIntro) + texts.usageBreak + programName() +
@@ -134,13 +200,20 @@ void startIcpc(void (*takeArguments)(Arguments arguments)) {
   // a check failed on them leaves its line there too; one that cannot be used is
   // reported in its turn.
   const bool feedbackOpen = openFeedbackDirectory();
+  if (runningBody().multiPass && feedbackDirectory >= 0) attachNextPassInput(feedbackDirectory);
   passArguments(takeArguments, {count - 3, platform::parametersFrom(4)});
   if (!feedbackOpen) {
     finishCheck(ResultCheckFailed, ByteString(texts.feedbackError) + feedbackPath());
   }
   openJuryFile(inputStream, platform::parameter(1), RoleInput);
   openJuryFile(answerStream, platform::parameter(2), RoleAnswer);
-  openStandardInput(outputStream, RoleOutput);
+  if (runningBody().interactive) {
+    constexpr int standardInput = 0;
+    constexpr int standardOutput = 1;
+    joinTeam(standardInput, texts.standardInputName, standardOutput);
+  } else {
+    openStandardInput(outputStream, RoleOutput);
+  }
   prepareReaders(RoleOutput, Whitespace::lenient);
 }
 

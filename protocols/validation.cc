@@ -54,6 +54,7 @@ constexpr std::uint8_t exitInvalid = 43;
 void startInputValidator(void (*takeArguments)(Arguments arguments)) {
   setDelivery(deliverValidation);
   useTexts(englishTexts);
+  refuseInteractiveBody();
   outputStream.openEmpty(RoleOutput, "");
   answerStream.openEmpty(RoleAnswer, "");
   passArguments(takeArguments, {platform::parameterCount(), platform::parametersFrom(1)});
@@ -64,6 +65,7 @@ void startInputValidator(void (*takeArguments)(Arguments arguments)) {
 void startAnswerValidator(void (*takeArguments)(Arguments arguments)) {
   setDelivery(deliverValidation);
   useTexts(englishTexts);
+  refuseInteractiveBody();
   outputStream.openEmpty(RoleOutput, "");
   const int count = platform::parameterCount();
   if (count < 1) {

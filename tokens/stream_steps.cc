@@ -24,15 +24,15 @@ void passOutput(ScanPosition& position, std::string_view span, std::size_t count
   pass(outputStream, span, count);
 }
 
-bool tokenEnded(const CharStream& stream) {
+bool tokenEnded(CharStream& stream) {
   return stream.atEnd() || isTokenWhitespace(stream.lookahead());
 }
 
-bool whitespaceEnded(const CharStream& stream) {
+bool whitespaceEnded(CharStream& stream) {
   return stream.atEnd() || !isTokenWhitespace(stream.lookahead());
 }
 
-std::size_t leadingTokenBytes(const CharStream& stream, std::string_view span) {
+std::size_t leadingTokenBytes(CharStream& stream, std::string_view span) {
   return tokenBytes(span, stream.endsAtByte26());
 }
 

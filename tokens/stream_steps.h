@@ -23,13 +23,13 @@ void advanceOver(ScanPosition& position, std::string_view bytes);
 void passOutput(ScanPosition& position, std::string_view span, std::size_t count);
 
 /// Whether `stream` is past its current token: at its end or at whitespace.
-bool tokenEnded(const CharStream& stream);
+bool tokenEnded(CharStream& stream);
 
 /// Whether `stream` is past its current run of whitespace.
-bool whitespaceEnded(const CharStream& stream);
+bool whitespaceEnded(CharStream& stream);
 
 /// How many leading bytes of `span`, the buffered bytes of `stream`, are token bytes.
-std::size_t leadingTokenBytes(const CharStream& stream, std::string_view span);
+std::size_t leadingTokenBytes(CharStream& stream, std::string_view span);
 
 /// Reads on into `excerpt` until it is known whether the token (or, with `whitespace`,
 /// the run of whitespace) at the lookahead goes on past the bytes kept.

@@ -29,9 +29,12 @@ expected_headers="./check/decimals/decimal.h
 ./check/framework/check.h
 ./check/framework/finish_check.h
 ./check/framework/message.h
+./check/framework/passes.h
 ./check/framework/reader.h
 ./check/framework/result_number.h
 ./check/framework/run_check.h
+./check/framework/score.h
+./check/framework/writer.h
 ./check/text/byte_string.h
 ./check/text/cp866.h"
 [ "$headers" = "$expected_headers" ] || fail "installed headers: $headers"

@@ -43,9 +43,12 @@ expected="./usr/bin/check
 ./usr/include/check/framework/check.h
 ./usr/include/check/framework/finish_check.h
 ./usr/include/check/framework/message.h
+./usr/include/check/framework/passes.h
 ./usr/include/check/framework/reader.h
 ./usr/include/check/framework/result_number.h
 ./usr/include/check/framework/run_check.h
+./usr/include/check/framework/score.h
+./usr/include/check/framework/writer.h
 ./usr/include/check/text/byte_string.h
 ./usr/include/check/text/cp866.h
 ./usr/$libdir/cmake/CheckFramework/CheckFrameworkConfig.cmake

@@ -1,0 +1,57 @@
+#include "framework/team.h"
+
+#include <cstddef>
+
+#include "framework/char_stream.h"
+#include "framework/message.h"
+#include "framework/protocol.h"
+#include "framework/writer.h"
+#include "platform/files.h"
+#include "platform/platform.h"
+
+namespace check {
+namespace {
+
+int teamInput = -1;
+// How many line feeds the team has been sent: the line its input stands at is one more.
+std::int64_t linesSent = 0;
+
+void countLines(std::string_view bytes) {
+  for (const char byte : bytes) linesSent += byte == '\n' ? 1 : 0;
+}
+
+void sendToTeam(std::string_view bytes) {
+  std::size_t written = 0;
+  const platform::WriteFailure failure = platform::writeCounting(teamInput, bytes, written);
+  countLines(bytes.substr(0, written));
+  if (failure == platform::WriteFailure::None) return;
+  if (failure == platform::WriteFailure::BrokenPipe) {
+    wrongAnswer("the team's program stopped reading its input at line ", linesSent + 1,
+                " (it exited or closed it) while the validator still wrote to it");
+  }
+  failCheck("cannot write to the team's input at line ", linesSent + 1);
+}
+
+void finishTeamInput() {
+  platform::closeFile(teamInput);
+  teamInput = -1;
+}
+
+void flushTeam() { team.flush(); }
+
+}  // namespace
+
+void joinTeam(int fromTeam, std::string_view fromTeamName, int toTeam) {
+  platform::ignoreBrokenPipes();
+  teamInput = toTeam;
+  linesSent = 0;
+  team.attach({sendToTeam, finishTeamInput});
+  if (!outputStream.openDescriptor(fromTeam, RoleOutput, fromTeamName, false, true)) {
+    failCheck("cannot read the team's output from ", fromTeamName);
+  }
+  outputStream.callBeforeWaiting(flushTeam);
+}
+
+void closeTeamInput() { team.close(); }
+
+}  // namespace check
