@@ -249,7 +249,8 @@ for program in "$grades_icpc" "$judge/run" "$work/problem/without-build-script/v
     $'partially correct, grade 75: Верных строк: 3 из 4\n'
   feedback_file "$program: sample" "$work/feedback/score.txt" $'75\n'
 
-  icpc_verdict all-right "$program" 42 '' $'a \r\nb\r\n\n\n' $'a\nb\n' absent absent
+  # A scoring body: full marks are a score of 100 too.
+  icpc_verdict all-right "$program" 42 '' $'a \r\nb\r\n\n\n' $'a\nb\n' absent $'100\n'
   icpc_verdict none-right "$program" 43 '' $'2\n1\n' $'1\n2\n' \
     $'wrong answer: Верных строк: 0 из 2\n' absent
   icpc_verdict extra-line "$program" 43 '' $'1\n2\n' $'1\n' \
@@ -258,7 +259,7 @@ for program in "$grades_icpc" "$judge/run" "$work/problem/without-build-script/v
     $'wrong answer: Верных строк: 0 из 1\n' absent
   icpc_verdict argument "$program" 5 '' $'1\n' $'1\n' \
     $'judge error: unknown argument bogus\n' absent case_sensitive bogus
-  icpc_verdict default-validator-flags "$program" 42 '' $'1\n' $'1\n' absent absent \
+  icpc_verdict default-validator-flags "$program" 42 '' $'1\n' $'1\n' absent $'100\n' \
     case_sensitive space_change_sensitive
 
   actual=0

@@ -1,0 +1,43 @@
+// A checking body that ends as its input file asks, with a score: one line holding
+// `ok`, `wa`, `fail`, `grade K`, `score S` or `multiplier M`, then optionally `team`
+// and a message for the team (the rest of the line). The output is read to its end
+// first, so an output with a token left is a wrong format. Built for the classic
+// protocol and, under the ICPC protocol, once for each way of scoring (SCORING: none,
+// score or multiplier).
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "framework/check.h"
+
+namespace {
+
+void finishAsAsked() {
+  const std::string_view request = check::input.readWord("request", 1, 10);
+  const std::string kind(request);
+  std::int64_t grade = 0;
+  check::Decimal value;
+  if (kind == "grade") grade = check::input.readInt("k");
+  if (kind == "score" || kind == "multiplier") value = check::input.readReal("value");
+  if (!check::input.atNewline()) {
+    check::input.expect("team");
+    check::input.space();
+    check::teamMessage(check::input.readLine("message", 0, 200));
+  }
+  check::output.end();
+  if (kind == "grade") check::partiallyCorrect(grade, "graded");
+  if (kind == "score") check::acceptWithScore(value, "scored");
+  if (kind == "multiplier") check::acceptWithScoreMultiplier(value, "scored");
+  if (kind == "wa") check::wrongAnswer("wrong");
+  if (kind == "fail") check::failCheck("failed");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+#if defined(SCORING)
+  check::runIcpcCheck(argc, argv, {.check = finishAsAsked, .scoring = check::Scoring::SCORING});
+#else
+  check::runCheck(argc, argv, finishAsAsked);
+#endif
+}
