@@ -15,6 +15,7 @@
 //                     STOP it writes nextpass.in holding k + 1 and exits EXIT (42)
 //   guess             the guessing game, interactive: the input is `n x`; writes n,
 //                     answers `? y` with <, > or =, at most 30 questions, accepts `! x`
+//                     when the team's output ends there
 //   guess-pass        one pass of the guessing game: the input is `n k` and k lines
 //                     `y r`, the answer file holds x, the team's output one guess;
 //                     a wrong guess before the 30th asks for the next pass
@@ -124,7 +125,12 @@ int guess(const char* input) {
     if (line.size() < 3 || (line[0] != '?' && line[0] != '!') || line[1] != ' ' ||
         std::sscanf(line.c_str() + 2, "%ld%c", &y, &tail) != 1)
       return verdict(43, "malformed line");
-    if (line[0] == '!') return y == x ? 42 : verdict(43, "wrong guess");
+    if (line[0] == '!') {
+      if (y != x) return verdict(43, "wrong guess");
+      // Accepted only at the team's end: nothing may follow the guess.
+      char c = 0;
+      return read(0, &c, 1) > 0 ? verdict(43, "output after the guess") : 42;
+    }
     if (++questions > 30) return verdict(43, "more than 30 questions");
     if (!send(y == x ? "=\n" : x < y ? "<\n" : ">\n")) return verdict(43, "the team has gone");
   }
