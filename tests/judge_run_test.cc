@@ -96,7 +96,9 @@ TEST_F(JudgeRunTest, TheValidatorGetsEpipeWritingToATeamThatHasExited) {
 // Both wait for the other: the limit passes and both are killed, a team's children
 // with it.
 TEST_F(JudgeRunTest, ADeadlockEndsAtTheTimeLimitWithBothKilled) {
-  JudgeCall judge = call({"echo"}, {"/bin/sh", "-c", "sleep 60; true"}, "hello\n");
+  const std::string child = scratch_.file("child");
+  JudgeCall judge =
+      call({"echo"}, {"/bin/sh", "-c", "sleep 60 & echo $! >" + child + "; wait"}, "hello\n");
   judge.timeLimitSeconds = 0.3;
   const JudgeReport report = runJudge(judge);
   ASSERT_EQ(report.passes.size(), 1u);
@@ -104,6 +106,17 @@ TEST_F(JudgeRunTest, ADeadlockEndsAtTheTimeLimitWithBothKilled) {
   EXPECT_EQ(report.passes[0].validator.signal, SIGKILL);
   EXPECT_EQ(report.passes[0].team.signal, SIGKILL);
   EXPECT_FALSE(report.passes[0].feedback.judgeMessage.present);
+  // The team's own child went with it: gone, or a zombie until it is reaped.
+  std::string pid;
+  ASSERT_TRUE(readFile(child, pid));
+  pid.resize(pid.find('\n'));
+  const auto dead = [&] {
+    std::string stat;
+    return !readFile("/proc/" + pid + "/stat", stat) ||
+           stat.compare(stat.rfind(')') + 1, 3, " Z ") == 0;
+  };
+  for (int wait = 0; wait < 200 && !dead(); ++wait) usleep(10000);
+  EXPECT_TRUE(dead()) << "sleep " << pid << " still runs";
 }
 
 TEST_F(JudgeRunTest, TheProgramPrintsTheReportInLines) {

@@ -14,7 +14,7 @@
 // output and the pass's input. An accept (42) with a `nextpass.in` in the feedback
 // directory asks for another pass: the file is moved out to become the next pass's
 // input and the feedback directory, with its other files, is kept. Any other verdict
-// ends the run, as does the pass limit.
+// ends the run, as do a team that did not exit 0 and the pass limit.
 #pragma once
 
 #include <string>
