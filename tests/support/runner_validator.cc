@@ -6,9 +6,10 @@
 //                     accepts it with that line as judgemessage.txt; writes
 //                     "echo done" on standard error
 //   exit              accepts at once, reading nothing
-//   write-after-end   reads until the team's end of file, then writes a line to the
-//                     team; judgemessage.txt says how that went (`written`, or the
-//                     error's name, EPIPE); exits 43
+//   write-after-end   reads until the team's end of file, then writes lines to the
+//                     team until a write fails or two seconds have passed;
+//                     judgemessage.txt says how that went (`written`, or the error's
+//                     name, EPIPE); exits 43
 //   passes STOP [EXIT]  one pass of a counting game: the input is a number k, written
 //                     to the team, and the line read back must be the same; each pass
 //                     appends "pass k" to state.txt in the feedback directory; below
@@ -89,11 +90,18 @@ int echo(const char* input) {
   return verdict(42, line);
 }
 
+// The team's end of file can arrive a moment before its end of our output is gone
+// (an exiting process releases its descriptors one by one), so the first write may
+// still succeed: it is tried again for up to two seconds before it counts as written.
 int writeAfterEnd() {
   char c = 0;
   while (read(0, &c, 1) > 0) {
   }
-  const bool written = send("late\n");
+  bool written = true;
+  for (int attempt = 0; attempt < 200 && written; ++attempt) {
+    if (attempt > 0) usleep(10000);
+    written = send("late\n");
+  }
   return verdict(43, written ? "written" : errno == EPIPE ? "EPIPE" : std::strerror(errno));
 }
 
