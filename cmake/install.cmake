@@ -103,18 +103,18 @@ install(FILES docs/custom-checkers.md DESTINATION ${CHECK_INSTALL_DOCDIR})
 # Each example as its directory holds it: sources, CMakeLists.txt, README.md, sample.
 set(CHECK_EXAMPLE_FILES
   partial-grades/CMakeLists.txt partial-grades/README.md partial-grades/classic_main.cc
-  partial-grades/icpc_main.cc partial-grades/partial_grades.cc partial-grades/partial_grades.h
+  partial-grades/cms_main.cc partial-grades/icpc_main.cc partial-grades/partial_grades.cc partial-grades/partial_grades.h
   partial-grades/sample/answer.txt partial-grades/sample/input.txt
   partial-grades/sample/output.txt
   derangement/CMakeLists.txt derangement/README.md derangement/classic_main.cc
-  derangement/icpc_main.cc derangement/derangement.cc derangement/derangement.h
+  derangement/cms_main.cc derangement/icpc_main.cc derangement/derangement.cc derangement/derangement.h
   derangement/sample/answer.txt derangement/sample/input.txt derangement/sample/output.txt
   shortest-path/CMakeLists.txt shortest-path/README.md shortest-path/classic_main.cc
   shortest-path/icpc_main.cc shortest-path/shortest_path.cc shortest-path/shortest_path.h
   shortest-path/sample/answer.txt shortest-path/sample/input.txt
   shortest-path/sample/output.txt
   close-real/CMakeLists.txt close-real/README.md close-real/classic_main.cc
-  close-real/icpc_main.cc close-real/close_real.cc close-real/close_real.h
+  close-real/cms_main.cc close-real/icpc_main.cc close-real/close_real.cc close-real/close_real.h
   close-real/sample/answer.txt close-real/sample/input.txt close-real/sample/output.txt
   derangement-input/CMakeLists.txt derangement-input/README.md
   derangement-input/derangement_input.cc

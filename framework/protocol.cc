@@ -5,6 +5,7 @@
 #include "framework/report.h"
 #include "framework/texts.h"
 #include "platform/command_line.h"
+#include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/process.h"
 
@@ -58,6 +59,12 @@ void passArguments(void (*takeArguments)(Arguments arguments), Arguments given) 
     finishCheck(ResultCheckFailed,
                 ByteString(activeTexts().unexpectedArgument) + arguments.values[0]);
   }
+}
+
+void openJuryFile(CharStream& stream, const char* path, StreamRole role) {
+  const platform::OpenFailure failure = stream.open(path, role, false);
+  if (failure == platform::OpenFailure::None) return;
+  finishCheck(ResultCheckFailed, openFailureText(failure, role, path));
 }
 
 void openStandardInput(CharStream& stream, StreamRole role) {

@@ -3,8 +3,8 @@
 // delivered (the report, the files a judge reads, the exit code).
 //
 // Each protocol defines both in its own room (protocols/classic.cc,
-// protocols/icpc.cc, protocols/validation.cc); the framework settles the verdict and calls the delivery that
-// the protocol's start chose.
+// protocols/icpc.cc, protocols/cms.cc, protocols/validation.cc); the framework settles the verdict
+// and calls the delivery that the protocol's start chose.
 #pragma once
 
 #include <cstdint>
@@ -54,6 +54,10 @@ void refuseInteractiveBody();
 /// file) are taken out: to `takeArguments`, or, for a body that takes none, fails the
 /// check on the first one, naming it.
 void passArguments(void (*takeArguments)(Arguments arguments), Arguments given);
+
+/// Opens the jury's file at `path` (the input or the answer) for `role`, every byte
+/// data; one that is missing or cannot be read fails the check (an empty one is fine).
+void openJuryFile(CharStream& stream, const char* path, StreamRole role);
 
 /// Attaches standard input to `stream` for `role`, named in comments as the active
 /// texts name it; fails the check when standard input is closed or a directory.

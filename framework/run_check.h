@@ -1,4 +1,4 @@
-// The entry points: a whole check around a checking body, under one of the two
+// The entry points: a whole check around a checking body, under one of the
 // protocols a judge may speak.
 //
 // The classic protocol (runCheck):  <program> <input> <output> <answer> [<result file>]
@@ -6,7 +6,11 @@
 // exit code. The ICPC output-validator protocol (runIcpcCheck):
 // <program> <input> <answer> <feedback dir> [<arguments>...] < <output>, with exit
 // code 42 (accepted), 43 (rejected) or 5 (failed check) and the verdict in the
-// feedback directory's judgemessage.txt. A body runs unchanged under either.
+// feedback directory's judgemessage.txt. The CMS checker protocol (runCmsCheck):
+// <program> <input> <answer> <output> [<arguments>...], with the outcome (the share
+// of the test's points) on standard output, the contestant's and the jury's lines
+// on standard error, and exit code 0 (5: failed check). A body runs unchanged under
+// each.
 #pragma once
 
 #include <cstdint>
@@ -72,6 +76,16 @@ void takeDefaultValidatorFlags(Arguments arguments);
 [[noreturn]] void runIcpcCheck(int argc, char** argv, CheckingBody body);
 /// The same for a body that takes the arguments after the feedback directory.
 [[noreturn]] void runIcpcCheck(int argc, char** argv, BodyWithArguments body);
+
+/// Runs `body` under the CMS checker protocol: the outcome 1.0 for an accept, 0.0 for
+/// a wrong answer or format, k / 100 for a grade k from 0 to 100 (a grade past 100,
+/// or a negative one, fails the check); any argument after the output fails the
+/// check, naming it, but a last `batch` or `outputonly`, which CMS passes for the
+/// kind of test in a task of both kinds (`--constraints_file PATH` is the
+/// framework's). Never returns.
+[[noreturn]] void runCmsCheck(int argc, char** argv, CheckingBody body);
+/// The same for a body that takes the arguments after the output, all of them.
+[[noreturn]] void runCmsCheck(int argc, char** argv, BodyWithArguments body);
 
 /// Runs `body` as an input validator: <program> [<arguments>...] < <input>, the input
 /// read from standard input through `check::input`, strictly unless the body says

@@ -173,14 +173,6 @@ std::uint8_t exitCodeOf(ResultNumber resultNumber) {
   platform::exitProcess(ResultCheckFailed);
 }
 
-// The input and the answer are the jury's: one that is missing or cannot be read
-// fails the check (an empty one is fine).
-void openJuryFile(CharStream& stream, const char* path, StreamRole role) {
-  const platform::OpenFailure failure = stream.open(path, role, false);
-  if (failure == platform::OpenFailure::None) return;
-  finishCheck(ResultCheckFailed, openFailureText(failure, role, path));
-}
-
 // Errors are reported in this order: the parameters, the arguments, the feedback
 // directory, the input, the answer, standard input.
 void startIcpc(void (*takeArguments)(Arguments arguments)) {

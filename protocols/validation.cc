@@ -17,7 +17,6 @@
 #include "framework/report.h"
 #include "framework/texts.h"
 #include "platform/command_line.h"
-#include "platform/files.h"
 #include "platform/process.h"
 
 namespace check {
@@ -74,11 +73,7 @@ void startAnswerValidator(void (*takeArguments)(Arguments arguments)) {
                                        texts::usageParametersAnswerValidator);
   }
   passArguments(takeArguments, {count - 1, platform::parametersFrom(2)});
-  const char* inputPath = platform::parameter(1);
-  const platform::OpenFailure failure = inputStream.open(inputPath, RoleInput, false);
-  if (failure != platform::OpenFailure::None) {
-    finishCheck(ResultCheckFailed, openFailureText(failure, RoleInput, inputPath));
-  }
+  openJuryFile(inputStream, platform::parameter(1), RoleInput);
   openStandardInput(answerStream, RoleAnswer);
   prepareReaders(RoleAnswer, Whitespace::strict);
 }

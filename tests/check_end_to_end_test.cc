@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/cms_report.h"
 #include "tests/support/run_program.h"
 #include "tests/support/test_files.h"
 
@@ -24,8 +25,9 @@ struct Delivered {
   std::string report;
 };
 
-// A comparison and how each protocol delivers its verdict: `check in out ans`, and
-// the same body as an ICPC output validator, `validator in ans feedback/ < out`.
+// A comparison and how each protocol delivers its verdict: `check in out ans`, the
+// same body as an ICPC output validator, `validator in ans feedback/ < out`, and as a
+// CMS checker, `checker in ans out`.
 struct ComparisonRow {
   const char* name;
   std::string input;
@@ -33,6 +35,7 @@ struct ComparisonRow {
   std::string answer;
   Delivered classic;
   Delivered icpc;
+  CmsDelivered cms;
 };
 
 void placeFile(const ScratchDirectory& scratch, const char* name, const std::string& contents) {
@@ -99,6 +102,22 @@ TEST_P(Comparison, UnderTheIcpcProtocol) {
   EXPECT_FALSE(readFile(scratch.file("feedback/score.txt"), ignored));
 }
 
+TEST_P(Comparison, UnderTheCmsProtocol) {
+  const ComparisonRow& c = GetParam();
+  ScratchDirectory scratch;
+  placeFile(scratch, "in", c.input);
+  placeFile(scratch, "ans", c.answer);
+  placeFile(scratch, "out", c.output);
+
+  const ProgramRun run =
+      runProgram({CMS_COMPARE, {"checker", "0", "in", "ans", "out"}, scratch.path(), {}});
+
+  EXPECT_EQ(run.exitCode, c.cms.exitCode);
+  EXPECT_EQ(run.standardOutput, c.cms.outcome);
+  EXPECT_EQ(run.standardError, c.cms.standardError);
+  EXPECT_TRUE(cmsAcceptsMessages(run.standardError));
+}
+
 const std::string okLine = "ok  \r\n";
 const Delivered classicOk{0, okLine};
 const Delivered icpcOk{42, ""};
@@ -106,11 +125,18 @@ const std::string extra = "PE Неверный формат вывода Лиш�
 const Delivered classicExtra{2, extra + " \r\n"};
 const Delivered icpcExtra{43, "wrong output format: more than blanks left in the output\n"};
 
+const CmsDelivered cmsOk = cmsScored("1.0", "success", "accepted");
+const CmsDelivered cmsExtra =
+    cmsScored("0.0", "wrong", "wrong output format: more than blanks left in the output");
+
 // A wrong answer with `comment`, as each protocol delivers it.
 Delivered classicWrong(const std::string& comment) {
   return {1, "WA Неверный ответ " + comment + " \r\n"};
 }
 Delivered icpcWrong(const std::string& comment) { return {43, "wrong answer: " + comment + "\n"}; }
+CmsDelivered cmsWrong(const std::string& comment) {
+  return cmsScored("0.0", "wrong", "wrong answer: " + comment);
+}
 
 // A failed check with `comment`.
 Delivered classicFailed(const std::string& comment) { return {5, "ОШИБКА " + comment + " \r\n"}; }
@@ -119,62 +145,77 @@ Delivered icpcFailed(const std::string& comment) { return {5, "judge error: " + 
 INSTANTIATE_TEST_SUITE_P(
     Rows, Comparison,
     ::testing::Values(
-        ComparisonRow{"AnswerLineEndNotNeeded", "", "42", "42\r\n", classicOk, icpcOk},
-        ComparisonRow{"TrailingBlanksInOutput", "", "42\n\n  \t\r", "42", classicOk, icpcOk},
-        ComparisonRow{"AnswerBlanksSkipped", "", "42", "4 2", classicOk, icpcOk},
+        ComparisonRow{"AnswerLineEndNotNeeded", "", "42", "42\r\n", classicOk, icpcOk, cmsOk},
+        ComparisonRow{"TrailingBlanksInOutput", "", "42\n\n  \t\r", "42", classicOk, icpcOk, cmsOk},
+        ComparisonRow{"AnswerBlanksSkipped", "", "42", "4 2", classicOk, icpcOk, cmsOk},
         ComparisonRow{"OutputBlanksCompared", "", "4 2", "4 2", classicWrong("  вместо 2"),
-                      icpcWrong("  вместо 2")},
+                      icpcWrong("  вместо 2"), cmsWrong("  вместо 2")},
         ComparisonRow{"OutputEndsEarly", "", "4", "42", classicWrong("Конец файла вместо 2"),
-                      icpcWrong("Конец файла вместо 2")},
+                      icpcWrong("Конец файла вместо 2"), cmsWrong("Конец файла вместо 2")},
         ComparisonRow{"EmptyOutput", "", "", "x", classicWrong("Конец файла вместо x"),
-                      icpcWrong("Конец файла вместо x")},
+                      icpcWrong("Конец файла вместо x"), cmsWrong("Конец файла вместо x")},
         ComparisonRow{"FirstDifference", "", "43", "42", classicWrong("3 вместо 2"),
-                      icpcWrong("3 вместо 2")},
+                      icpcWrong("3 вместо 2"), cmsWrong("3 вместо 2")},
         ComparisonRow{"CaseSensitive", "", "yes", "YES", classicWrong("y вместо Y"),
-                      icpcWrong("y вместо Y")},
+                      icpcWrong("y вместо Y"), cmsWrong("y вместо Y")},
         ComparisonRow{"LeadingBlankInOutput", "", " 42", "42", classicWrong("  вместо 4"),
-                      icpcWrong("  вместо 4")},
-        ComparisonRow{"ExtraOutput", "", "42 7", "42", classicExtra, icpcExtra},
-        ComparisonRow{"FormFeedIsNotBlank", "", "1\f", "1", classicExtra, icpcExtra},
-        ComparisonRow{"BlankAnswerBlankOutput", "", " \r\n", "\t\r\n ", classicOk, icpcOk},
-        // Byte 26 ends a file under the classic protocol only; to the ICPC protocol it is
-        // data like any other byte.
-        ComparisonRow{"ByteTwentySixInOutput", "", "42\x1a junk", "42", classicOk, icpcExtra},
+                      icpcWrong("  вместо 4"), cmsWrong("  вместо 4")},
+        ComparisonRow{"ExtraOutput", "", "42 7", "42", classicExtra, icpcExtra, cmsExtra},
+        ComparisonRow{"FormFeedIsNotBlank", "", "1\f", "1", classicExtra, icpcExtra, cmsExtra},
+        ComparisonRow{"BlankAnswerBlankOutput", "", " \r\n", "\t\r\n ", classicOk, icpcOk, cmsOk},
+        // Byte 26 ends a file under the classic protocol only; to the ICPC and CMS
+        // protocols it is data like any other byte.
+        ComparisonRow{"ByteTwentySixInOutput", "", "42\x1a junk", "42", classicOk, icpcExtra,
+                      cmsExtra},
         ComparisonRow{"ByteTwentySixInAnswer", "", "4",
                       "4\x1a"
                       "2",
-                      classicOk, icpcWrong("Конец файла вместо →")},
-        ComparisonRow{"ByteTwentySixIsNotBlank", "", "42\x1a", "42\x1a", classicOk, icpcOk},
+                      classicOk, icpcWrong("Конец файла вместо →"),
+                      cmsWrong("Конец файла вместо →")},
+        ComparisonRow{"ByteTwentySixIsNotBlank", "", "42\x1a", "42\x1a", classicOk, icpcOk, cmsOk},
         ComparisonRow{"ByteTwentySixAgainstOtherByte", "", "1\x1a", "1x",
-                      classicWrong("Конец файла вместо x"), icpcWrong("→ вместо x")},
-        // The classic protocol takes a missing input or answer as empty; to the ICPC
-        // protocol the jury's files must be there.
+                      classicWrong("Конец файла вместо x"), icpcWrong("→ вместо x"),
+                      cmsWrong("→ вместо x")},
+        // The classic protocol takes a missing input or answer as empty; to the ICPC and
+        // CMS protocols the jury's files must be there.
         ComparisonRow{"MissingAnswerBlankOutput", "", "\n", missing, classicOk,
-                      icpcFailed("cannot open the answer file ans: no such file")},
+                      icpcFailed("cannot open the answer file ans: no such file"),
+                      cmsFailed("cannot open the answer file ans: no such file")},
         ComparisonRow{"MissingAnswerNonBlankOutput", "", "x", missing, classicExtra,
-                      icpcFailed("cannot open the answer file ans: no such file")},
+                      icpcFailed("cannot open the answer file ans: no such file"),
+                      cmsFailed("cannot open the answer file ans: no such file")},
         ComparisonRow{"MissingInput", missing, "1", "1", classicOk,
-                      icpcFailed("cannot open the input file in: no such file")},
+                      icpcFailed("cannot open the input file in: no such file"),
+                      cmsFailed("cannot open the input file in: no such file")},
         ComparisonRow{"DirectoryAnswer", "", "", directory,
                       classicFailed("Ошибка открытия файла ans"),
-                      icpcFailed("cannot open the answer file ans: a directory")},
+                      icpcFailed("cannot open the answer file ans: a directory"),
+                      cmsFailed("cannot open the answer file ans: a directory")},
         ComparisonRow{"DirectoryInput", directory, "1", "1",
                       classicFailed("Ошибка открытия файла in"),
-                      icpcFailed("cannot open the input file in: a directory")},
+                      icpcFailed("cannot open the input file in: a directory"),
+                      cmsFailed("cannot open the input file in: a directory")},
         // Bytes from the files reach a report as glyphs, never as control bytes; only the
         // classic console keeps a carriage return or line feed as it is.
         ComparisonRow{"HighBytesShownInCp866", "", "\x80\xf1", "\x80\xa0",
-                      classicWrong("ё вместо а"), icpcWrong("ё вместо а")},
+                      classicWrong("ё вместо а"), icpcWrong("ё вместо а"), cmsWrong("ё вместо а")},
         ComparisonRow{"TabInComment", "", "4\t", "42", classicWrong("○ вместо 2"),
-                      icpcWrong("○ вместо 2")},
+                      icpcWrong("○ вместо 2"), cmsWrong("○ вместо 2")},
         ComparisonRow{"EscapeAndNul", "", std::string("\x1b\0", 2), "ab",
-                      classicWrong("← вместо a"), icpcWrong("← вместо a")},
+                      classicWrong("← вместо a"), icpcWrong("← вместо a"), cmsWrong("← вместо a")},
         ComparisonRow{"DeleteAndBell", "", "\x7f", "\x07", classicWrong("⌂ вместо •"),
-                      icpcWrong("⌂ вместо •")},
+                      icpcWrong("⌂ вместо •"), cmsWrong("⌂ вместо •")},
         ComparisonRow{"CarriageReturnInComment", "", "\r", "a", classicWrong("\r вместо a"),
-                      icpcWrong("♪ вместо a")},
+                      icpcWrong("♪ вместо a"), cmsWrong("♪ вместо a")},
+        // CMS takes no character U+0000-U+0008, U+000A-U+001F or U+007F-U+00BF in a
+        // message: a byte whose glyph is one of them reaches it as an escape.
+        ComparisonRow{"ParagraphGlyph", "", "\x14", "a", classicWrong("¶ вместо a"),
+                      icpcWrong("¶ вместо a"), cmsWrong("\\x14 вместо a")},
+        ComparisonRow{"DegreeAndNoBreakSpaceGlyphs", "", "a\xf8", "a\xff",
+                      classicWrong("° вместо \xc2\xa0"), icpcWrong("° вместо \xc2\xa0"),
+                      cmsWrong("\\xF8 вместо \\xFF")},
         ComparisonRow{"LineFeedInComment", "", "\n", "a", classicWrong("\n вместо a"),
-                      icpcWrong("◙ вместо a")}),
+                      icpcWrong("◙ вместо a"), cmsWrong("◙ вместо a")}),
     caseName<ComparisonRow>);
 
 // The classic protocol's files: a missing output, and the result file.

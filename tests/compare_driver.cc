@@ -3,7 +3,8 @@
 //     compare_driver <refill size> <input file> <output file> <answer file> [<result file>]
 // Everything after the refill size is the checker's own command line, and the check
 // runs exactly as the checker runs it. Built once for each protocol (ICPC_PROTOCOL
-// set: the ICPC output-validator protocol, <input> <answer> <feedback dir> < <output>).
+// set: the ICPC output-validator protocol, <input> <answer> <feedback dir> < <output>;
+// CMS_PROTOCOL set: the CMS checker protocol, <input> <answer> <output>).
 #include <cstdlib>
 
 #include "compare/compare_characters.h"
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
   argv[1] = argv[0];
 #if defined(ICPC_PROTOCOL)
   check::runIcpcCheck(argc - 1, argv + 1, check::compareCharacters);
+#elif defined(CMS_PROTOCOL)
+  check::runCmsCheck(argc - 1, argv + 1, check::compareCharacters);
 #else
   check::runCheck(argc - 1, argv + 1, check::compareCharacters);
 #endif

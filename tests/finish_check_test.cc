@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/cms_report.h"
 #include "tests/support/run_program.h"
 #include "tests/support/test_files.h"
 
@@ -24,6 +25,8 @@ struct FinishCase {
   int icpcExitCode;
   std::string judgeMessage;
   std::string score;
+  // Under the CMS checker protocol: the exit code, the outcome and standard error.
+  CmsDelivered cms;
 };
 
 void PrintTo(const FinishCase& c, std::ostream* stream) { *stream << c.name; }
@@ -72,6 +75,21 @@ TEST_P(FinishCheck, AsAnIcpcValidator) {
   EXPECT_EQ(score, c.score);
 }
 
+TEST_P(FinishCheck, AsACmsChecker) {
+  const FinishCase& c = GetParam();
+  ScratchDirectory scratch;
+  writeFile(scratch.file("in"), c.request);
+  writeFile(scratch.file("out"), c.output);
+  writeFile(scratch.file("ans"), "");
+  const ProgramRun run = runProgram({.program = FINISH_DRIVER_CMS,
+                                     .arguments = {"finish", "in", "ans", "out"},
+                                     .workingDirectory = scratch.path()});
+  EXPECT_EQ(run.exitCode, c.cms.exitCode);
+  EXPECT_EQ(run.standardOutput, c.cms.outcome);
+  EXPECT_EQ(run.standardError, c.cms.standardError);
+  EXPECT_TRUE(cmsAcceptsMessages(run.standardError));
+}
+
 TEST_P(FinishCheck, WithAResultFile) {
   const FinishCase& c = GetParam();
   ScratchDirectory scratch;
@@ -106,60 +124,90 @@ std::string gradeOutOfRange(const std::string& grade) {
 std::string gradeOutOfRangeMessage(const std::string& grade) {
   return "judge error: grade out of range: " + grade + "\n";
 }
+CmsDelivered cmsPastFull(const std::string& grade) {
+  return cmsFailed("a grade past 100 is more than the test's points: partially correct, grade " +
+                   grade);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     ResultNumbers, FinishCheck,
     ::testing::Values(
         FinishCase{"Ok", "0 ignored", " \t\r\n", 0, "ok ignored \r\n", 0,
-                   resultFile("0", "ok", "ignored"), 42, "accepted: ignored\n", ""},
+                   resultFile("0", "ok", "ignored"), 42, "accepted: ignored\n", "",
+                   cmsScored("1.0", "success", "accepted: ignored")},
         FinishCase{
             "OkWithOutputLeft", "0 dropped", "\n x", 2,
             "PE Неверный формат вывода Лишняя информация в выходном файле \r\n", 0,
             resultFile("2", "PE Неверный формат вывода", "Лишняя информация в выходном файле"), 43,
-            "wrong output format: more than blanks left in the output\n", ""},
+            "wrong output format: more than blanks left in the output\n", "",
+            cmsScored("0.0", "wrong", "wrong output format: more than blanks left in the output")},
         FinishCase{"WrongAnswer", "1 a", "x", 1, "WA Неверный ответ a \r\n", 0,
-                   resultFile("1", "WA Неверный ответ", "a"), 43, "wrong answer: a\n", ""},
+                   resultFile("1", "WA Неверный ответ", "a"), 43, "wrong answer: a\n", "",
+                   cmsScored("0.0", "wrong", "wrong answer: a")},
         FinishCase{"WrongFormat", "2 b", "x", 2, "PE Неверный формат вывода b \r\n", 0,
                    resultFile("2", "PE Неверный формат вывода", "b"), 43,
-                   "wrong output format: b\n", ""},
-        FinishCase{"Three", "3 dropped", "", 5, badNumber, 5, "", 5, badNumberMessage, ""},
-        FinishCase{"Four", "4 dropped", "", 5, badNumber, 5, "", 5, badNumberMessage, ""},
+                   "wrong output format: b\n", "",
+                   cmsScored("0.0", "wrong", "wrong output format: b")},
+        FinishCase{"Three", "3 dropped", "", 5, badNumber, 5, "", 5, badNumberMessage, "",
+                   cmsFailed("invalid result number")},
+        FinishCase{"Four", "4 dropped", "", 5, badNumber, 5, "", 5, badNumberMessage, "",
+                   cmsFailed("invalid result number")},
         FinishCase{"CheckFailed", "5 why", "", 5, "ОШИБКА why \r\n", 5, "", 5, "judge error: why\n",
-                   ""},
+                   "", cmsFailed("why")},
         FinishCase{"PartialGradeZero", "6 c", "x", 6, "PC" + partial + " c \r\n", 0,
                    resultFile("6", "PC" + partial, "c"), 42, "partially correct, grade 0: c\n",
-                   "0\n"},
+                   "0\n", cmsScored("0.0", "wrong", "partially correct, grade 0: c")},
         FinishCase{"PartialGradeOne", "7 ", "x", 7, "PC1" + partial + "  \r\n", 0,
-                   resultFile("7", "PC1" + partial, ""), 42, "partially correct, grade 1\n", "1\n"},
+                   resultFile("7", "PC1" + partial, ""), 42, "partially correct, grade 1\n", "1\n",
+                   cmsScored("0.01", "partial", "partially correct, grade 1")},
         FinishCase{"LargestGrade", "127 ", "", 127, "PC121" + partial + "  \r\n", 0,
                    resultFile("127", "PC121" + partial, ""), 42, "partially correct, grade 121\n",
-                   "121\n"},
+                   "121\n", cmsPastFull("121")},
         // A negative grade cannot be a score.
         FinishCase{"NegativeGrade", "-1 ", "", 255, "PC-7" + partial + "  \r\n", 0,
                    resultFile("-1", "PC-7" + partial, ""), 5,
-                   negativeGrade + "partially correct, grade -7\n", ""},
+                   negativeGrade + "partially correct, grade -7\n", "",
+                   cmsFailed("a negative grade cannot be a score: partially correct, grade -7")},
         FinishCase{"SmallestGrade", "-128 ", "", 128, "PC-134" + partial + "  \r\n", 0,
                    resultFile("-128", "PC-134" + partial, ""), 5,
-                   negativeGrade + "partially correct, grade -134\n", ""},
+                   negativeGrade + "partially correct, grade -134\n", "",
+                   cmsFailed("a negative grade cannot be a score: partially correct, grade -134")},
         // Graded through finishWithGrade: a grade no result number carries fails the
         // check instead of wrapping into another verdict; those at the edges stand.
         FinishCase{"GradeHighest", "grade 121 ", "", 127, "PC121" + partial + "  \r\n", 0,
                    resultFile("127", "PC121" + partial, ""), 42, "partially correct, grade 121\n",
-                   "121\n"},
+                   "121\n", cmsPastFull("121")},
         FinishCase{"GradeZero", "grade 0 d", "x", 6, "PC" + partial + " d \r\n", 0,
                    resultFile("6", "PC" + partial, "d"), 42, "partially correct, grade 0: d\n",
-                   "0\n"},
+                   "0\n", cmsScored("0.0", "wrong", "partially correct, grade 0: d")},
         FinishCase{"GradeLowest", "grade -134 ", "", 128, "PC-134" + partial + "  \r\n", 0,
                    resultFile("-128", "PC-134" + partial, ""), 5,
-                   negativeGrade + "partially correct, grade -134\n", ""},
+                   negativeGrade + "partially correct, grade -134\n", "",
+                   cmsFailed("a negative grade cannot be a score: partially correct, grade -134")},
+        // Under CMS a grade is the per cent of the test's points: 100 is all of them.
+        FinishCase{"GradeSeven", "grade 7 e", "", 13, "PC7" + partial + " e \r\n", 0,
+                   resultFile("13", "PC7" + partial, "e"), 42, "partially correct, grade 7: e\n",
+                   "7\n", cmsScored("0.07", "partial", "partially correct, grade 7: e")},
+        FinishCase{"GradeTen", "grade 10 ", "", 16, "PC10" + partial + "  \r\n", 0,
+                   resultFile("16", "PC10" + partial, ""), 42, "partially correct, grade 10\n",
+                   "10\n", cmsScored("0.1", "partial", "partially correct, grade 10")},
+        FinishCase{"GradeSeventyFive", "grade 75 ", "", 81, "PC75" + partial + "  \r\n", 0,
+                   resultFile("81", "PC75" + partial, ""), 42, "partially correct, grade 75\n",
+                   "75\n", cmsScored("0.75", "partial", "partially correct, grade 75")},
+        FinishCase{"GradeFull", "grade 100 ", "", 106, "PC100" + partial + "  \r\n", 0,
+                   resultFile("106", "PC100" + partial, ""), 42, "partially correct, grade 100\n",
+                   "100\n", cmsScored("1.0", "success", "partially correct, grade 100")},
+        FinishCase{"GradePastFull", "grade 101 ", "", 107, "PC101" + partial + "  \r\n", 0,
+                   resultFile("107", "PC101" + partial, ""), 42, "partially correct, grade 101\n",
+                   "101\n", cmsPastFull("101")},
         FinishCase{"GradePastTheHighest", "grade 122 ", "", 5, gradeOutOfRange("122"), 5, "", 5,
-                   gradeOutOfRangeMessage("122"), ""},
+                   gradeOutOfRangeMessage("122"), "", cmsFailed("grade out of range: 122")},
         FinishCase{"GradeThatWouldWrapToAnAccept", "grade 250 ", "", 5, gradeOutOfRange("250"), 5,
-                   "", 5, gradeOutOfRangeMessage("250"), ""},
+                   "", 5, gradeOutOfRangeMessage("250"), "", cmsFailed("grade out of range: 250")},
         FinishCase{"GradeThatWouldBeAnotherVerdict", "grade -1 ", "", 5, gradeOutOfRange("-1"), 5,
-                   "", 5, gradeOutOfRangeMessage("-1"), ""},
+                   "", 5, gradeOutOfRangeMessage("-1"), "", cmsFailed("grade out of range: -1")},
         FinishCase{"GradePastTheLowest", "grade -135 ", "", 5, gradeOutOfRange("-135"), 5, "", 5,
-                   gradeOutOfRangeMessage("-135"), ""}),
+                   gradeOutOfRangeMessage("-135"), "", cmsFailed("grade out of range: -135")}),
     caseName);
 
 TEST(FinishCheckComment, LongCommentKeepsItsFirst255Bytes) {

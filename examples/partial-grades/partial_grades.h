@@ -1,4 +1,4 @@
-// The partial-grades checking body, which either protocol's main runs.
+// The partial-grades checking body, which each protocol's main runs.
 #pragma once
 
 /// Grades the output by the share of the answer's lines it matches, in per cent.

@@ -4,7 +4,8 @@
 # checks their verdicts byte for byte: console text, exit code, empty standard
 # output, result file and feedback files. Then builds each example's ICPC program
 # (and the input validator) as a judge builds a problem package's output_validator/,
-# from the installed files and a compiler alone, and checks it the same way.
+# and each example's CMS program as a CMS admin builds a task's `checker` manager,
+# from the installed files and a compiler alone, and checks them the same way.
 #
 # usage: install_test.sh SOURCE-DIR BUILD-DIR LIBDIR CXX BUILD-TYPE [CXX-FLAGS]
 set -eu
@@ -269,6 +270,70 @@ for program in "$grades_icpc" "$judge/run" "$work/problem/without-build-script/v
     $'judge error: usage: '"$program"$' <input file> <answer file> <feedback dir> [<arguments>] < <output file>\n'
 done
 
+# Runs PROGRAM under the CMS checker protocol on in, ans and out with the given
+# contents, the arguments after the output, and checks the exit code, standard output
+# (the outcome) and standard error byte for byte.
+cms_verdict() {  # NAME PROGRAM EXIT OUTCOME STDERR INPUT OUTPUT ANSWER [ARGUMENT...]
+  local name=$1 program=$2 exit_code=$3 outcome=$4 stderr=$5
+  local dir=$work/cms/$name
+  mkdir -p "$dir"
+  printf '%s' "$6" >"$dir/in"
+  printf '%s' "$7" >"$dir/out"
+  printf '%s' "$8" >"$dir/ans"
+  shift 8
+  local actual=0
+  (cd "$dir" && exec "$program" in ans out "$@" >stdout 2>stderr </dev/null) || actual=$?
+  [ "$actual" = "$exit_code" ] || fail "$name: exit code $actual, expected $exit_code"
+  same_bytes "$name: standard output" "$dir/stdout" "$outcome"
+  same_bytes "$name: standard error" "$dir/stderr" "$stderr"
+}
+
+# Builds the CMS program of an installed example as a CMS admin builds a task's
+# `checker` manager: the one-file framework and the example's sources, linked
+# statically (but in a sanitizer build, whose runtime links dynamically).
+cms_build() {  # EXAMPLE SOURCE...
+  local dir=$work/cms-checker/$1 source static=-static
+  case $cxx_flags in *-fsanitize*) static= ;; esac
+  mkdir -p "$work/cms-checker"
+  cp -R "$kit" "$dir"
+  for source in "${@:2}"; do cp "$prefix/share/doc/contest-check/examples/$1/$source" "$dir/"; done
+  quietly "the CMS checker of $1" env -C "$dir" \
+    sh -c "$(printf %q "$cxx") -std=c++20 -O2 $static -Wall -Wextra -Werror $cxx_flags -o checker *.cc"
+}
+
+# The example under the CMS protocol, built as an outside project and as a CMS admin
+# builds it: the answer before the output, the grade as a share of the points.
+cms_build partial-grades partial_grades.cc partial_grades.h cms_main.cc
+for program in "$work/partial-grades/partial-grades-cms" "$work/cms-checker/partial-grades/checker"; do
+  actual=0
+  (cd "$example/sample" &&
+    exec "$program" input.txt answer.txt output.txt >"$work/stdout" 2>"$work/stderr") ||
+    actual=$?
+  [ "$actual" = 0 ] || fail "$program: sample: exit code $actual, expected 0"
+  same_bytes "$program: sample: standard output" "$work/stdout" $'0.75\n'
+  same_bytes "$program: sample: standard error" "$work/stderr" \
+    $'translate:partial\nADMIN_MESSAGE: partially correct, grade 75: Верных строк: 3 из 4\n'
+  cms_verdict all-right "$program" 0 $'1.0\n' $'translate:success\nADMIN_MESSAGE: accepted\n' \
+    '' $'a \r\nb\r\n\n\n' $'a\nb\n'
+  cms_verdict none-right "$program" 0 $'0.0\n' \
+    $'translate:wrong\nADMIN_MESSAGE: wrong answer: Верных строк: 0 из 2\n' '' $'2\n1\n' $'1\n2\n'
+  cms_verdict one-in-three "$program" 0 $'0.33\n' \
+    $'translate:partial\nADMIN_MESSAGE: partially correct, grade 33: Верных строк: 1 из 3\n' \
+    '' $'1\n' $'1\n2\n3\n'
+  cms_verdict byte-26-is-data "$program" 0 $'0.0\n' \
+    $'translate:wrong\nADMIN_MESSAGE: wrong answer: Верных строк: 0 из 1\n' '' $'a\x1Ab\n' $'a\n'
+  cms_verdict batch-test "$program" 0 $'0.5\n' \
+    $'translate:partial\nADMIN_MESSAGE: partially correct, grade 50: Верных строк: 1 из 2\n' \
+    '' $'1\n' $'1\n2\n' batch
+  cms_verdict argument "$program" 5 '' $'judge error: unknown argument bogus\n' '' $'1\n' $'1\n' \
+    bogus
+  actual=0
+  "$program" in ans >"$work/stdout" 2>"$work/stderr" </dev/null || actual=$?
+  [ "$actual" = 5 ] || fail "$program: usage: exit code $actual, expected 5"
+  same_bytes "$program: usage: standard error" "$work/stderr" \
+    $'judge error: usage: '"$program"$' <input file> <answer file> <output file> [<arguments>]\n'
+done
+
 # Result numbers under the ICPC protocol: a grade k >= 0 is an accept with score.txt;
 # a negative grade, 3 and 4 fail the check and leave only the failure's line; a
 # comment's carriage return reaches judgemessage.txt as its glyph.
@@ -309,17 +374,21 @@ judge_build derangement derangement.cc derangement.h icpc_main.cc
 judge_build shortest-path shortest_path.cc shortest_path.h icpc_main.cc
 judge_build close-real close_real.cc close_real.h icpc_main.cc
 judge_build derangement-input derangement_input.cc
+cms_build derangement derangement.cc derangement.h cms_main.cc
+cms_build close-real close_real.cc close_real.h cms_main.cc
 
-# One case of an example under both protocols: the classic program's exit code (0,
-# 1, 2 or 5) and comment. The ICPC programs exit 42, 43, 43 or 5 for them, with the
-# same verdict line in judgemessage.txt (none for an accept without a comment).
+# One case of an example under every protocol it runs under: the classic program's
+# exit code (0, 1, 2 or 5) and comment. The ICPC programs exit 42, 43, 43 or 5 for
+# them, with the same verdict line in judgemessage.txt (none for an accept without a
+# comment); the CMS programs, where the example has them, write the outcome 1.0, 0.0,
+# 0.0 or nothing (exit code 5) and the same line after the contestant's text.
 example_case() {  # NAME CLASSIC-EXIT INPUT OUTPUT ANSWER COMMENT
-  local words icpc_words icpc_exit message
+  local words icpc_words icpc_exit message cms_exit=0 outcome cms_text program
   case $2 in
-    0) words=ok icpc_words=accepted icpc_exit=42 ;;
-    1) words='WA Неверный ответ' icpc_words='wrong answer' icpc_exit=43 ;;
-    2) words='PE Неверный формат вывода' icpc_words='wrong output format' icpc_exit=43 ;;
-    *) words='ОШИБКА' icpc_words='judge error' icpc_exit=5 ;;
+    0) words=ok icpc_words=accepted icpc_exit=42 outcome=1.0 cms_text=success ;;
+    1) words='WA Неверный ответ' icpc_words='wrong answer' icpc_exit=43 outcome=0.0 cms_text=wrong ;;
+    2) words='PE Неверный формат вывода' icpc_words='wrong output format' icpc_exit=43 outcome=0.0 cms_text=wrong ;;
+    *) words='ОШИБКА' icpc_words='judge error' icpc_exit=5 cms_exit=5 ;;
   esac
   verdict "$example-$1" "$work/$example/$example-classic" "$2" "$words $6 "$'\r\n' "$3" "$4" "$5"
   message="$icpc_words${6:+: $6}"$'\n'
@@ -327,6 +396,16 @@ example_case() {  # NAME CLASSIC-EXIT INPUT OUTPUT ANSWER COMMENT
   icpc_verdict "$example-$1" "$work/$example/$example" "$icpc_exit" "$3" "$4" "$5" "$message" absent
   icpc_verdict "$example-$1-one-file" "$work/judge/$example/run" "$icpc_exit" "$3" "$4" "$5" \
     "$message" absent
+  [ -x "$work/$example/$example-cms" ] || return 0
+  message="$icpc_words${6:+: $6}"$'\n'
+  for program in "$work/$example/$example-cms" "$work/cms-checker/$example/checker"; do
+    if [ "$cms_exit" = 5 ]; then
+      cms_verdict "$example-$1" "$program" 5 '' "$message" "$3" "$4" "$5"
+    else
+      cms_verdict "$example-$1" "$program" 0 "$outcome"$'\n' \
+        "translate:$cms_text"$'\nADMIN_MESSAGE: '"$message" "$3" "$4" "$5"
+    fi
+  done
 }
 
 example=derangement

@@ -66,6 +66,7 @@ expected="./usr/bin/check
 ./usr/share/doc/$package/examples/close-real/classic_main.cc
 ./usr/share/doc/$package/examples/close-real/close_real.cc
 ./usr/share/doc/$package/examples/close-real/close_real.h
+./usr/share/doc/$package/examples/close-real/cms_main.cc
 ./usr/share/doc/$package/examples/close-real/icpc_main.cc
 ./usr/share/doc/$package/examples/close-real/sample/answer.txt
 ./usr/share/doc/$package/examples/close-real/sample/input.txt
@@ -78,6 +79,7 @@ expected="./usr/bin/check
 ./usr/share/doc/$package/examples/derangement/CMakeLists.txt
 ./usr/share/doc/$package/examples/derangement/README.md
 ./usr/share/doc/$package/examples/derangement/classic_main.cc
+./usr/share/doc/$package/examples/derangement/cms_main.cc
 ./usr/share/doc/$package/examples/derangement/derangement.cc
 ./usr/share/doc/$package/examples/derangement/derangement.h
 ./usr/share/doc/$package/examples/derangement/icpc_main.cc
@@ -87,6 +89,7 @@ expected="./usr/bin/check
 ./usr/share/doc/$package/examples/partial-grades/CMakeLists.txt
 ./usr/share/doc/$package/examples/partial-grades/README.md
 ./usr/share/doc/$package/examples/partial-grades/classic_main.cc
+./usr/share/doc/$package/examples/partial-grades/cms_main.cc
 ./usr/share/doc/$package/examples/partial-grades/icpc_main.cc
 ./usr/share/doc/$package/examples/partial-grades/partial_grades.cc
 ./usr/share/doc/$package/examples/partial-grades/partial_grades.h
