@@ -200,9 +200,10 @@ void startIcpc(void (*takeArguments)(Arguments arguments)) {
   openJuryFile(inputStream, platform::parameter(1), RoleInput);
   openJuryFile(answerStream, platform::parameter(2), RoleAnswer);
   if (runningBody().interactive) {
-    constexpr int standardInput = 0;
-    constexpr int standardOutput = 1;
-    joinTeam(standardInput, texts.standardInputName, standardOutput);
+    // The team's output is standard input, its input standard output.
+    constexpr int fromTeam = 0;
+    constexpr int toTeam = 1;
+    joinTeam(fromTeam, texts.standardInputName, toTeam);
   } else {
     openStandardInput(outputStream, RoleOutput);
   }
