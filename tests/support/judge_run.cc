@@ -108,9 +108,11 @@ bool waitAll(const std::vector<pid_t>& pids, std::vector<ProgramEnd>& ends, doub
     for (std::size_t i = 0; i < pids.size(); ++i) {
       if (!running[i]) continue;
       int status = 0;
-      const pid_t done = waitpid(pids[i], &status, timedOut ? 0 : WNOHANG);
+      rusage usage{};
+      const pid_t done = wait4(pids[i], &status, timedOut ? 0 : WNOHANG, &usage);
       if (done == pids[i] || (done < 0 && errno != EINTR)) {
         ends[i] = done == pids[i] ? endOf(status) : ProgramEnd{};
+        if (done == pids[i]) ends[i].maxResidentKiB = usage.ru_maxrss;
         running[i] = false;
         --left;
       }

@@ -26,6 +26,7 @@ namespace check::testing {
 struct ProgramEnd {
   int exitCode = -1;  // -1 when it did not exit normally
   int signal = 0;     // the signal that ended it, or 0
+  long maxResidentKiB = 0;  // the most memory it held at once
 };
 
 /// A feedback file as found after a validator's run.

@@ -1,0 +1,36 @@
+// Interactive bodies for the tests of the team's channel. The input file says what
+// the body does:
+//   flood    writes 200000 numbered lines to the team, then reads its output to the end
+//   talk     reads lines from the team, strictly, and answers each with its length,
+//            until the team's end of file
+// Built for the ICPC protocol, and (CLASSIC) for the classic protocol, which refuses an
+// interactive body at its start.
+#include <cstdint>
+#include <string_view>
+
+#include "framework/check.h"
+
+namespace {
+
+void play() {
+  const std::string_view mode = check::input.readWord("mode", 1, 10);
+  if (mode == "flood") {
+    for (std::int64_t line = 1; line <= 200000; ++line) check::team.writeLine("line ", line);
+    return;
+  }
+  check::output.setWhitespace(check::Whitespace::strict);
+  while (!check::output.atEndOfFile()) {
+    const std::string_view line = check::output.readLine("line", 0, 100);
+    check::team.writeLine(line.size());
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+#if defined(CLASSIC)
+  check::runCheck(argc, argv, {.check = play, .interactive = true});
+#else
+  check::runIcpcCheck(argc, argv, {.check = play, .interactive = true});
+#endif
+}
