@@ -5,7 +5,9 @@
 # output, result file and feedback files. Then builds each example's ICPC program
 # (and the input validator) as a judge builds a problem package's output_validator/,
 # and each example's CMS program as a CMS admin builds a task's `checker` manager,
-# from the installed files and a compiler alone, and checks them the same way.
+# from the installed files and a compiler alone, and checks them the same way: the
+# multi-pass example through its passes, the interactive one beside a team joined to
+# it by two FIFOs.
 #
 # usage: install_test.sh SOURCE-DIR BUILD-DIR LIBDIR CXX BUILD-TYPE [CXX-FLAGS]
 set -eu
@@ -358,7 +360,7 @@ icpc_verdict probe-read-past-end "$probe_icpc" 5 '' '' '' \
 # as an outside project, and its ICPC program (or the input validator) also as a
 # judge builds a problem package's directory, from the installed one-file framework,
 # the build script and the example's installed sources.
-for example in derangement shortest-path close-real derangement-input; do
+for example in derangement shortest-path close-real derangement-input guess-number guess-passes; do
   build_outside "$example" "$source_dir/examples/$example"
 done
 # Builds the program `run` in a copy of the one-file framework with the given sources
@@ -376,6 +378,8 @@ judge_build close-real close_real.cc close_real.h icpc_main.cc
 judge_build derangement-input derangement_input.cc
 cms_build derangement derangement.cc derangement.h cms_main.cc
 cms_build close-real close_real.cc close_real.h cms_main.cc
+judge_build guess-number guess_number.cc guess_number.h icpc_main.cc
+judge_build guess-passes guess_passes.cc guess_passes.h icpc_main.cc
 
 # One case of an example under every protocol it runs under: the classic program's
 # exit code (0, 1, 2 or 5) and comment. The ICPC programs exit 42, 43, 43 or 5 for
@@ -504,5 +508,102 @@ validation empty 43 '' $'invalid: input line 1, column 1, token 1: expected an i
 validation argument 5 $'5\n' $'judge error: unknown argument extra\n' extra
 validation constraints 42 $'5\n' '' --constraints_file "$work/constraints"
 same_bytes "constraints file" "$work/constraints" $'n n 0 0 5 5 2 100000\n'
+
+# The multi-pass example, its passes played by hand as a judge plays them: each pass
+# a plain run on the last pass's nextpass.in, taken away from the feedback directory.
+# judgemessage.txt gains a line a pass, and the test's verdict leaves nothing but it.
+# Runs the pass of TEAM-OUTPUT and checks its exit code, its line on standard error,
+# the next pass's input ("absent" for none), and then takes that input as the next
+# pass's.
+guess_pass() {  # PROGRAM EXIT STDERR TEAM-OUTPUT NEXTPASS
+  local dir=$work/passes actual=0 what="$1: pass on ${4%$'\n'}"
+  printf '%s' "$4" >"$dir/out"
+  "$1" "$dir/in" "$dir/ans" "$dir/feedback/" <"$dir/out" >"$dir/stdout" 2>"$dir/stderr" || actual=$?
+  [ "$actual" = "$2" ] || fail "$what: exit code $actual, expected $2"
+  same_bytes "$what: standard error" "$dir/stderr" "$3"
+  [ ! -s "$dir/stdout" ] || fail "$what: standard output is not empty"
+  feedback_file "$what" "$dir/feedback/nextpass.in" "$5"
+  [ "$5" = absent ] || mv "$dir/feedback/nextpass.in" "$dir/in"
+}
+# Starts a test of the game: n = 10, x = 7, a clean feedback directory.
+new_guess_test() {
+  rm -rf "$work/passes"
+  mkdir -p "$work/passes/feedback"
+  printf '10 0\n' >"$work/passes/in"
+  printf '7\n' >"$work/passes/ans"
+}
+# Checks that judgemessage.txt holds MESSAGE and is all that is left.
+passes_left() {  # PROGRAM MESSAGE
+  feedback_file "$1: passes" "$work/passes/feedback/judgemessage.txt" "$2"
+  local others
+  others=$(find "$work/passes/feedback" -mindepth 1 ! -name judgemessage.txt -printf '%f ')
+  [ -z "$others" ] || fail "$1: passes: other files in the feedback directory: $others"
+}
+for program in "$work/guess-passes/guess-passes" "$work/judge/guess-passes/run"; do
+  new_guess_test
+  guess_pass "$program" 42 $'accepted: guess 1: 5 >\n' $'5\n' $'10 1\n5 >\n'
+  guess_pass "$program" 42 $'accepted: guess 2: 8 <\n' $'8\n' $'10 2\n5 >\n8 <\n'
+  guess_pass "$program" 42 $'accepted: guessed in 3 passes\n' $'7\n' absent
+  passes_left "$program" $'accepted: guess 1: 5 >\naccepted: guess 2: 8 <\naccepted: guessed in 3 passes\n'
+
+  new_guess_test
+  guess_pass "$program" 42 $'accepted: guess 1: 5 >\n' $'5\n' $'10 1\n5 >\n'
+  guess_pass "$program" 43 \
+    $'wrong output format: output line 1, column 1, token 1: expected an integer y in [1, 10], found "x"\n' \
+    $'x\n' absent
+  passes_left "$program" \
+    $'accepted: guess 1: 5 >\nwrong output format: output line 1, column 1, token 1: expected an integer y in [1, 10], found "x"\n'
+
+  new_guess_test
+  guess_pass "$program" 43 \
+    $'wrong answer: output line 1, column 1, token 1: expected an integer y in [1, 10], found "11"\n' \
+    $'11\n' absent
+  passes_left "$program" \
+    $'wrong answer: output line 1, column 1, token 1: expected an integer y in [1, 10], found "11"\n'
+done
+
+# The interactive example beside a team, joined as a judge joins them, by two FIFOs,
+# for n = 10, x = 7. The team script's standard input is what the validator writes;
+# `received` holds the lines the team read. A validator that waits for a byte the
+# team sends only after its reply is stopped by the timeout and fails.
+need timeout coreutils
+interactive() {  # NAME PROGRAM EXIT JUDGEMESSAGE TEAM-SCRIPT [RECEIVED]
+  local dir=$work/interactive/$1 actual=0 team
+  mkdir -p "$dir/feedback"
+  printf '10 7\n' >"$dir/in"
+  : >"$dir/ans"
+  rm -f "$dir/to-team" "$dir/from-team" "$dir/received"
+  mkfifo "$dir/to-team" "$dir/from-team"
+  # Each side opens first the FIFO the other opens first, so neither blocks.
+  (cd "$dir" && exec sh -c "$5" >from-team <to-team) &
+  team=$!
+  (cd "$dir" && exec timeout 20 "$2" in ans feedback/ <from-team >to-team 2>stderr) || actual=$?
+  wait "$team" || true
+  [ "$actual" = "$3" ] || fail "$1: exit code $actual, expected $3"
+  same_bytes "$1: standard error" "$dir/stderr" "$4"
+  feedback_file "$1" "$dir/feedback/judgemessage.txt" "$4"
+  [ -z "${6:-}" ] || same_bytes "$1: what the team read" "$dir/received" "$6"
+}
+# Halves the range at each question.
+halving_team='read n; echo "$n" >>received; lo=1 hi=$n
+while :; do
+  y=$(( (lo + hi) / 2 )); echo "? $y"
+  read r; echo "$r" >>received
+  case $r in "<") hi=$((y - 1)) ;; ">") lo=$((y + 1)) ;; *) echo "! $y"; exit 0 ;; esac
+done'
+for program in "$work/guess-number/guess-number" "$work/judge/guess-number/run"; do
+  name=$(basename "$(dirname "$program")")-$(basename "$program")
+  interactive "$name-right" "$program" 42 $'accepted: 4 questions\n' "$halving_team" \
+    $'10\n>\n<\n>\n=\n'
+  interactive "$name-wrong-guess" "$program" 43 \
+    $'wrong answer: output line 2, column 3, token 4: the guess 6 is wrong: the number is 7\n' \
+    'read n; echo "? 5"; read r; echo "! 6"'
+  interactive "$name-early-end" "$program" 43 \
+    $'wrong answer: the team\'s output ended before its final guess, after 1 questions\n' \
+    'read n; echo "? 5"; read r'
+  interactive "$name-question-31" "$program" 43 \
+    $'wrong answer: output line 31, column 3, token 62: question 31 is one more than 30\n' \
+    'read n; i=0; while [ $i -lt 31 ]; do echo "? 1"; read r; i=$((i + 1)); done'
+done
 
 finish
