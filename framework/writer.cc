@@ -44,7 +44,7 @@ void Writer::put(std::string_view bytes) {
   if (bytes.empty()) return;
   if (buffer_ == nullptr) {
     buffer_ = static_cast<char*>(std::malloc(bufferSize));
-    if (buffer_ == nullptr) failCheck("no memory left to keep ", purpose_);
+    if (buffer_ == nullptr) failCheck("no memory left to keep what the body writes");
   }
   if (bytes.size() > bufferSize - size_) {
     flush();

@@ -46,7 +46,9 @@ constexpr char multiplierFile[] = "score_multiplier.txt";
 // messages, which each pass adds to.
 constexpr const char* firstPassClears[] = {judgeMessageFile, scoreFile,    multiplierFile,
                                            teamMessageFile,  nextPassFile};
-constexpr const char* laterPassClears[] = {scoreFile, multiplierFile, nextPassFile};
+// A later pass keeps nextpass.in too: a judge may hand it over as this pass's input
+// file itself. The request for another pass replaces it, and the test's verdict removes it.
+constexpr const char* laterPassClears[] = {scoreFile, multiplierFile};
 
 // The feedback directory while it can take the feedback files, else -1.
 int feedbackDirectory = -1;

@@ -36,9 +36,17 @@ InputPrint written;
   finishCheck(ResultCheckFailed, ByteString(activeTexts().feedbackError) + platform::parameter(3));
 }
 
+// Creates nextpass.in anew. The last pass's may still stand there, this pass's input
+// itself when the judge handed it over so: it is open already, and read to its end
+// by its descriptor whatever becomes of the name.
+int createNextPassFile(int directory) {
+  if (!platform::removeFileIn(directory, nextPassFile)) return -1;
+  return platform::openNewFileIn(directory, nextPassFile);
+}
+
 void sendNextPass(std::string_view bytes) {
   if (nextPassDescriptor < 0) {
-    nextPassDescriptor = platform::openNewFileIn(passDirectory, nextPassFile);
+    nextPassDescriptor = createNextPassFile(passDirectory);
     if (nextPassDescriptor < 0) failFeedback();
   }
   std::size_t count = 0;
@@ -141,7 +149,7 @@ void attachNextPassInput(int directory) {
 
 bool writeNextPass(int directory, std::int64_t pass) {
   nextPassInput.close();
-  if (nextPassDescriptor < 0) nextPassDescriptor = platform::openNewFileIn(directory, nextPassFile);
+  if (nextPassDescriptor < 0) nextPassDescriptor = createNextPassFile(directory);
   if (nextPassDescriptor < 0) return false;
   const bool closed = platform::closeAfterWriting(nextPassDescriptor);
   nextPassDescriptor = -1;

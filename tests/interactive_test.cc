@@ -77,8 +77,7 @@ TEST_F(Interactive, GuessNumberAgainstEveryTeam) {
        43,
        "wrong answer: output line 31, column 3, token 62: question 31 is one more than 30"},
       {"malformed", {team("guess_number_malformed.sh")}, "10 3\n", 43,
-       "wrong answer: output line 1, column 1, token 1: expected a word question or guess of 1 to "
-       "1 bytes, 5 bytes, found \"guess\""},
+       "wrong answer: output line 1, column 1, token 1: expected \"?\" or \"!\", found \"guess\""},
       {"exits at once", {team("guess_number_exit.sh")}, "10 3\n", 43, "wrong answer: "},
       // The deadlock case: the team waits for the reply to its one line.
       {"one line, then waits", {team("guess_number_one_line.sh")}, "10 1\n", 42,

@@ -94,6 +94,25 @@ TEST_F(Passes, NoNextPassBesideAnyOtherVerdict) {
   }
 }
 
+// A judge may hand the next pass nextpass.in itself, by its path: the pass reads it,
+// and replaces it when it asks for another.
+TEST_F(Passes, TakeNextpassInByItsPath) {
+  ASSERT_EQ(pass("next").exitCode, 42);
+  const auto passOn = [this](const std::string& output) {
+    writeFile(scratch_.file("out"), output);
+    return runProgram({.program = PASS_DRIVER,
+                       .arguments = {"pass", "feedback/nextpass.in", "ans", "feedback"},
+                       .workingDirectory = scratch_.path(),
+                       .standardInputFile = "out"});
+  };
+  ASSERT_EQ(passOn("next").exitCode, 42);
+  EXPECT_EQ(feedback("nextpass.in"), "pass 3\n");
+  const ProgramRun last = passOn("ok");
+  EXPECT_EQ(last.exitCode, 42);
+  EXPECT_EQ(last.standardError, "accepted: pass 3, state \"xx\"\n");
+  EXPECT_EQ(feedbackFiles(), std::set<std::string>{"judgemessage.txt"});
+}
+
 // A directory that another test's run left mid-way is no later pass of this one: its
 // record is for an input other than this run's, so this is pass 1 and the directory is
 // cleared.
