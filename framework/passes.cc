@@ -8,13 +8,13 @@
 namespace check {
 namespace {
 
-std::int64_t pass = 1;
+std::int64_t currentPass = 1;
 KeptBytes fromLastPass;
 KeptBytes forNextPass;
 
 }  // namespace
 
-std::int64_t passNumber() { return pass; }
+std::int64_t passNumber() { return currentPass; }
 
 std::string_view passState() { return fromLastPass.view(); }
 
@@ -28,7 +28,7 @@ void finishWithNextPass(const Message& comment) {
   finishAccepting(GivenScore{}, true, comment);
 }
 
-void setPass(std::int64_t number) { pass = number; }
+void setPass(std::int64_t number) { currentPass = number; }
 
 KeptBytes& lastPassState() { return fromLastPass; }
 

@@ -18,6 +18,18 @@ namespace {
 
 std::string team(const char* name) { return std::string(TEAMS_DIR) + "/" + name; }
 
+// What a flooding team writes: 2 GiB, or 256 MiB where a sanitizer slows every read.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CHECK_SANITIZED
+#endif
+#endif
+#if defined(CHECK_SANITIZED)
+const char* const flooded = "268435456";
+#else
+const char* const flooded = "2147483648";
+#endif
+
 class Interactive : public ::testing::Test {
  protected:
   JudgeCall call(const char* validator, std::vector<std::string> teamArgv,
@@ -63,7 +75,6 @@ struct TeamCase {
 // or past the team's end, keeps its memory whatever the team floods it with, and
 // gives the team's verdict.
 TEST_F(Interactive, GuessNumberAgainstEveryTeam) {
-  const std::string flooded = "2147483648";  // 2 GiB
   const std::vector<TeamCase> cases = {
       {"right", {TEAM_GUESS_NUMBER_RIGHT}, "1000000000 123456789\n", 42, "accepted: 29 questions"},
       {"right at n = 1", {TEAM_GUESS_NUMBER_RIGHT}, "1 1\n", 42, "accepted: 0 questions"},
