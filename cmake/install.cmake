@@ -119,6 +119,9 @@ set(CHECK_EXAMPLE_FILES
   derangement-input/CMakeLists.txt derangement-input/README.md
   derangement-input/derangement_input.cc
   derangement-input/sample/invalid.txt derangement-input/sample/valid.txt
+  guess-number/CMakeLists.txt guess-number/README.md guess-number/cms_main.cc
+  guess-number/icpc_main.cc guess-number/guess_number.cc guess-number/guess_number.h
+  guess-number/sample/answer.txt guess-number/sample/input.txt
 )
 foreach(file IN LISTS CHECK_EXAMPLE_FILES)
   get_filename_component(directory ${file} DIRECTORY)

@@ -205,7 +205,7 @@ TEST_F(Interactive, GuessNumberAsACmsManager) {
       {"exits at once", {team("guess_number_exit.sh")}, "10 3\n", "0.0", "wrong", "wrong answer: "},
       {"bytes 0-255", {team("all_bytes.sh")}, "10 3\n", "0.0", "wrong", "wrong answer: "},
       {"floods digits",
-       {TEAM_FLOOD, "digits", "2147483648"},
+       {TEAM_FLOOD, "digits", flooded},
        "10 3\n",
        "0.0",
        "wrong",

@@ -86,6 +86,14 @@ expected="./usr/bin/check
 ./usr/share/doc/$package/examples/derangement/sample/answer.txt
 ./usr/share/doc/$package/examples/derangement/sample/input.txt
 ./usr/share/doc/$package/examples/derangement/sample/output.txt
+./usr/share/doc/$package/examples/guess-number/CMakeLists.txt
+./usr/share/doc/$package/examples/guess-number/README.md
+./usr/share/doc/$package/examples/guess-number/cms_main.cc
+./usr/share/doc/$package/examples/guess-number/guess_number.cc
+./usr/share/doc/$package/examples/guess-number/guess_number.h
+./usr/share/doc/$package/examples/guess-number/icpc_main.cc
+./usr/share/doc/$package/examples/guess-number/sample/answer.txt
+./usr/share/doc/$package/examples/guess-number/sample/input.txt
 ./usr/share/doc/$package/examples/partial-grades/CMakeLists.txt
 ./usr/share/doc/$package/examples/partial-grades/README.md
 ./usr/share/doc/$package/examples/partial-grades/classic_main.cc
