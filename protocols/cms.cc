@@ -81,9 +81,9 @@ Outcome outcomeOf(const ScoreToWrite& share) {
 }
 
 // The share of the points that an accept (ResultOk or a grade k >= 0) is worth: every
-// accept is worth one under this protocol, however the body declares it scores; a
-// score in points has no meaning here, and a grade past 100 gives more than the test
-// is worth: either is set in `failure`.
+// accept is a share under this protocol, however the body declares it scores. A score
+// in points has no meaning here, and a grade past 100 is more than the test is worth:
+// either is set in `failure`, in the words the other protocols use for it.
 ScoreToWrite shareOf(const Verdict& verdict) {
   if (verdict.score.kind != GivenScore::score) return scoreToWrite(verdict, Scoring::multiplier);
   ScoreToWrite notCarried;
