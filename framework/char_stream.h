@@ -120,10 +120,8 @@ class CharStream {
   bool pending() const { return pending_; }
 
   /// The lookahead, without the end check of currentChar(): the end marker at the end.
-  char lookahead() {
-    if (ended_) readPending();
-    return lookahead_;
-  }
+  /// A live stream's next byte is read by atEnd(), which a caller asks first.
+  char lookahead() const { return lookahead_; }
   /// Whether a file is open behind the stream (a missing one is an empty stream).
   bool isOpen() const { return isOpen_; }
   /// Which file the stream reads.
@@ -189,8 +187,8 @@ class CharStream {
   bool hasNextByte();
 
   // A live stream's next byte, read once a call asks for it: the lookahead then holds
-  // it. False when there is one (the stream is not at its end), true at the end.
-  bool readPending();
+  // it. True at the end (also when nothing is pending), false when a byte is next.
+  [[gnu::cold]] bool readPending();
 
   // Binds an open descriptor and loads the first byte into the lookahead.
   void attach(int descriptor, StreamRole role, std::string_view streamName, bool endsAtByte26);

@@ -138,6 +138,11 @@ void Reader::passArrivedWhitespace() {
   }
 }
 
+void Reader::passSeparator() {
+  if (stream_->live()) return passArrivedWhitespace();
+  passWhitespace();
+}
+
 bool Reader::beforeToken() {
   used_ = true;
   if (whitespace_ == Whitespace::lenient) passWhitespace();
@@ -192,7 +197,7 @@ void Reader::whitespaceFault(std::string_view expected) {
 
 void Reader::space() {
   used_ = true;
-  if (whitespace_ == Whitespace::lenient) return stream_->live() ? passArrivedWhitespace() : passWhitespace();
+  if (whitespace_ == Whitespace::lenient) return passSeparator();
   if (stream_->atEnd() || stream_->lookahead() != ' ') whitespaceFault("a space");
   passByte(*stream_);
   ++position_.column;
@@ -200,7 +205,7 @@ void Reader::space() {
 
 void Reader::newline() {
   used_ = true;
-  if (whitespace_ == Whitespace::lenient) return stream_->live() ? passArrivedWhitespace() : passWhitespace();
+  if (whitespace_ == Whitespace::lenient) return passSeparator();
   if (stream_->atEnd() || stream_->lookahead() != '\n') whitespaceFault("a line feed");
   passByte(*stream_);
   ++position_.line;

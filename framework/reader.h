@@ -214,6 +214,7 @@ class Reader {
 
   void passWhitespace();
   void passArrivedWhitespace();
+  void passSeparator();
   bool beforeToken();
   template <typename Stops, typename Take>
   std::int64_t passUntil(Stops stops, Take take);
