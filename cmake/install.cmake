@@ -119,8 +119,8 @@ set(CHECK_EXAMPLE_FILES
   derangement-input/CMakeLists.txt derangement-input/README.md
   derangement-input/derangement_input.cc
   derangement-input/sample/invalid.txt derangement-input/sample/valid.txt
-  guess-number/CMakeLists.txt guess-number/README.md guess-number/icpc_main.cc
-  guess-number/guess_number.cc guess-number/guess_number.h
+  guess-number/CMakeLists.txt guess-number/README.md guess-number/cms_main.cc
+  guess-number/icpc_main.cc guess-number/guess_number.cc guess-number/guess_number.h
   guess-number/sample/answer.txt guess-number/sample/input.txt
   guess-passes/CMakeLists.txt guess-passes/README.md guess-passes/icpc_main.cc
   guess-passes/guess_passes.cc guess-passes/guess_passes.h

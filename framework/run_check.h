@@ -9,8 +9,9 @@
 // feedback directory's judgemessage.txt. The CMS checker protocol (runCmsCheck):
 // <program> <input> <answer> <output> [<arguments>...], with the outcome (the share
 // of the test's points) on standard output, the contestant's and the jury's lines
-// on standard error, and exit code 0 (5: failed check). A body runs unchanged under
-// each.
+// on standard error, and exit code 0 (5: failed check); an interactive body runs there
+// as a communication manager: <program> <fifo from the user> <fifo to the user>
+// [<arguments>...] < <input>. A body runs unchanged under each.
 #pragma once
 
 #include <cstdint>
@@ -49,6 +50,10 @@ struct BodyWithArguments {
   /// runs the team beside the check can run such a body; any other fails the check at
   /// its start.
   bool interactive = false;
+  /// Reads the answer file. A protocol that gives the check no answer (a CMS manager)
+  /// fails the check at its start for such a body; any other body finds the answer
+  /// stream empty there.
+  bool needsAnswer = false;
   /// May ask for further passes (framework/passes.h).
   bool multiPass = false;
   /// How its accepts are scored.
@@ -79,12 +84,16 @@ void takeDefaultValidatorFlags(Arguments arguments);
 
 /// Runs `body` under the CMS checker protocol: the outcome 1.0 for an accept, 0.0 for
 /// a wrong answer or format, k / 100 for a grade k from 0 to 100 (a grade past 100,
-/// or a negative one, fails the check); any argument after the output fails the
-/// check, naming it, but a last `batch` or `outputonly`, which CMS passes for the
-/// kind of test in a task of both kinds (`--constraints_file PATH` is the
-/// framework's). Never returns.
+/// or a negative one, fails the check), a score multiplier m as m (a score in points
+/// fails the check); any argument after the output fails the check, naming it, but a
+/// last `batch` or `outputonly`, which CMS passes for the kind of test in a task of
+/// both kinds (`--constraints_file PATH` is the framework's). Never returns.
 [[noreturn]] void runCmsCheck(int argc, char** argv, CheckingBody body);
-/// The same for a body that takes the arguments after the output, all of them.
+/// The same for a body that takes the arguments after the output, all of them. An
+/// interactive body runs as a communication manager: the arguments are those after
+/// the two FIFOs, the input is standard input, the team's output is read from the
+/// first FIFO and `check::team` writes to the second, and there is no answer (a body
+/// that needs it fails the check at the start).
 [[noreturn]] void runCmsCheck(int argc, char** argv, BodyWithArguments body);
 
 /// Runs `body` as an input validator: <program> [<arguments>...] < <input>, the input

@@ -45,16 +45,22 @@ inline constexpr auto foundInstead = cp866(" вместо ");
 inline constexpr auto usageParametersIcpc =
     cp866(" <input file> <answer file> <feedback dir> [<arguments>] < <output file>");
 
-// The CMS checker protocol's parameters, for its usage text; the texts CMS shows the
-// contestant in its own words; the prefix of the jury's line; and its own failures.
+// The CMS protocol's parameters, a checker's and a communication manager's, for their
+// usage texts; the texts CMS shows the contestant in its own words; the prefix of the
+// jury's line; and its own failures.
 inline constexpr auto usageParametersCms =
     cp866(" <input file> <answer file> <output file> [<arguments>]");
+inline constexpr auto usageParametersCmsManager =
+    cp866(" <fifo from user> <fifo to user> [<arguments>] < <input file>");
 inline constexpr auto cmsSuccess = cp866("translate:success");
 inline constexpr auto cmsPartial = cp866("translate:partial");
 inline constexpr auto cmsWrong = cp866("translate:wrong");
 inline constexpr auto cmsAdminPrefix = cp866("ADMIN_MESSAGE: ");
-inline constexpr auto gradePastFull = cp866("a grade past 100 is more than the test's points: ");
 inline constexpr auto standardOutputError = cp866("cannot write to the standard output");
+inline constexpr auto managerNeedsAnswer =
+    cp866("this body reads the answer file, which a CMS manager is not given");
+inline constexpr auto noAnswerFile = cp866("no answer file");
+inline constexpr auto fifoOpenError = cp866("cannot open the FIFO ");
 
 // Texts of the input and answer validators.
 inline constexpr auto verdictInvalid = cp866("invalid");

@@ -128,6 +128,8 @@ OpenedFile openFileForReading(const char* path) {
   return {descriptor, OpenFailure::None};
 }
 
+int openExistingForWriting(const char* path) { return openRetrying(AT_FDCWD, path, O_WRONLY); }
+
 bool isReadableDescriptor(int descriptor) {
   struct stat status;
   return statRetrying(descriptor, status) && !S_ISDIR(status.st_mode);

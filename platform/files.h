@@ -30,6 +30,11 @@ struct OpenedFile {
 /// Opens an existing file for reading; a directory is refused.
 OpenedFile openFileForReading(const char* path);
 
+/// Opens the existing file at `path` for writing, creating and emptying nothing: a
+/// FIFO to a program beside the check, which this waits for to open its end. Returns
+/// its descriptor, or -1.
+int openExistingForWriting(const char* path);
+
 /// Whether `descriptor` is open and not a directory.
 bool isReadableDescriptor(int descriptor);
 

@@ -125,8 +125,7 @@ std::string gradeOutOfRangeMessage(const std::string& grade) {
   return "judge error: grade out of range: " + grade + "\n";
 }
 CmsDelivered cmsPastFull(const std::string& grade) {
-  return cmsFailed("a grade past 100 is more than the test's points: partially correct, grade " +
-                   grade);
+  return cmsFailed("a grade past 100 cannot be a score multiplier: " + grade);
 }
 
 INSTANTIATE_TEST_SUITE_P(

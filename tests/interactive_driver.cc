@@ -3,8 +3,9 @@
 //   flood    writes 200000 numbered lines to the team, then reads its output to the end
 //   talk     reads lines from the team, strictly, and answers each with its length,
 //            until the team's end of file
-// Built for the ICPC protocol, and (CLASSIC) for the classic protocol, which refuses an
-// interactive body at its start.
+// Built for the ICPC protocol, (CLASSIC) for the classic protocol, which refuses an
+// interactive body at its start, and (CMS_PROTOCOL) as a CMS manager, also
+// (NEEDS_ANSWER) declaring that it reads the answer, which a manager is not given.
 #include <cstdint>
 #include <string_view>
 
@@ -30,6 +31,10 @@ void play() {
 int main(int argc, char** argv) {
 #if defined(CLASSIC)
   check::runCheck(argc, argv, {.check = play, .interactive = true});
+#elif defined(CMS_PROTOCOL) && defined(NEEDS_ANSWER)
+  check::runCmsCheck(argc, argv, {.check = play, .interactive = true, .needsAnswer = true});
+#elif defined(CMS_PROTOCOL)
+  check::runCmsCheck(argc, argv, {.check = play, .interactive = true});
 #else
   check::runIcpcCheck(argc, argv, {.check = play, .interactive = true});
 #endif

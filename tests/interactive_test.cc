@@ -1,5 +1,6 @@
 // Interactive and multi-pass problems as a judge runs them: the examples' validators
-// and a body of the tests' own against teams joined by pipes (tests/support/judge_run.h).
+// and a body of the tests' own against teams joined by pipes, or by FIFOs as CMS joins
+// a communication manager to the user's program (tests/support/judge_run.h).
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/cms_report.h"
 #include "tests/support/judge_run.h"
 #include "tests/support/run_program.h"
 #include "tests/support/test_files.h"
@@ -45,6 +47,16 @@ class Interactive : public ::testing::Test {
     judge.team = std::move(teamArgv);
     judge.workDirectory = scratch_.file("work");
     judge.timeLimitSeconds = 20;
+    return judge;
+  }
+
+  // A CMS manager's run: no answer and no feedback directory.
+  JudgeCall manager(const char* program, std::vector<std::string> teamArgv,
+                    const std::string& input) {
+    JudgeCall judge = call(program, std::move(teamArgv), input);
+    judge.cmsManager = true;
+    judge.answerFile.clear();
+    judge.feedbackDirectory.clear();
     return judge;
   }
 
@@ -146,6 +158,126 @@ TEST_F(Interactive, EachLineIsAnsweredAsItArrives) {
   EXPECT_FALSE(report.passes[0].timedOut);
   EXPECT_EQ(report.passes[0].team.exitCode, 0);
   EXPECT_EQ(report.passes[0].validator.exitCode, 42) << report.passes[0].validatorError;
+}
+
+struct ManagerCase {
+  const char* name;
+  std::vector<std::string> team;
+  const char* input;
+  const char* outcome;  // and CMS's word for it
+  const char* word;
+  std::string juryLine;  // its start
+};
+
+// guess-number as a CMS manager against the game's teams over the two FIFOs, opened
+// in CMS's order: the outcome and the lines that CMS reads, every one a line CMS
+// accepts, whatever bytes the team sends; no wait past what the game needs.
+TEST_F(Interactive, GuessNumberAsACmsManager) {
+  const std::vector<ManagerCase> cases = {
+      {"right",
+       {TEAM_GUESS_NUMBER_RIGHT},
+       "1000000000 123456789\n",
+       "1.0",
+       "success",
+       "accepted: 29 questions\n"},
+      {"wrong",
+       {TEAM_GUESS_NUMBER_WRONG},
+       "1000 700\n",
+       "0.0",
+       "wrong",
+       "wrong answer: output line 11, column 3, token 22: the guess 699 is wrong: the number is "
+       "700\n"},
+      {"31 questions",
+       {team("guess_number_31_questions.sh")},
+       "1000 500\n",
+       "0.0",
+       "wrong",
+       "wrong answer: output line 31, column 3, token 62: question 31 is one more than 30\n"},
+      // The deadlock case: the team waits for the reply to its one line.
+      {"one line, then waits",
+       {team("guess_number_one_line.sh")},
+       "10 1\n",
+       "1.0",
+       "success",
+       "accepted: 1 questions\n"},
+      // Before or after the manager writes n: the end of its output, or a broken pipe.
+      {"exits at once", {team("guess_number_exit.sh")}, "10 3\n", "0.0", "wrong", "wrong answer: "},
+      {"bytes 0-255", {team("all_bytes.sh")}, "10 3\n", "0.0", "wrong", "wrong answer: "},
+      {"floods digits",
+       {TEAM_FLOOD, "digits", flooded},
+       "10 3\n",
+       "0.0",
+       "wrong",
+       "wrong answer: output line 1, column 3, token 2: expected an integer y in [1, 10], found "
+       "\"111111111111111111111111\"..."},
+  };
+  for (const ManagerCase& test : cases) {
+    SCOPED_TRACE(test.name);
+    const JudgeReport report = runJudge(manager(GUESS_NUMBER_CMS, test.team, test.input));
+    ASSERT_EQ(report.passes.size(), 1u);
+    const PassReport& pass = report.passes[0];
+    EXPECT_EQ(report.failure, "");
+    EXPECT_FALSE(pass.timedOut);
+    EXPECT_EQ(pass.validator.exitCode, 0) << pass.validatorError;
+    EXPECT_EQ(pass.validatorOutput, std::string(test.outcome) + "\n");
+    const std::string start =
+        std::string("translate:") + test.word + "\nADMIN_MESSAGE: " + test.juryLine;
+    EXPECT_EQ(pass.validatorError.substr(0, start.size()), start);
+    EXPECT_TRUE(cmsAcceptsMessages(pass.validatorError)) << pass.validatorError;
+    EXPECT_LT(pass.validator.maxResidentKiB, 16 * 1024);
+  }
+}
+
+// A user's program that stops reading while the manager still writes: a broken pipe,
+// never a signal, and a wrong answer.
+TEST_F(Interactive, AUserThatStopsReadingIsWrongUnderCms) {
+  const JudgeReport report =
+      runJudge(manager(INTERACTIVE_DRIVER_CMS, {"/bin/sh", "-c", "read -r line"}, "flood\n"));
+  ASSERT_EQ(report.passes.size(), 1u);
+  const PassReport& pass = report.passes[0];
+  EXPECT_EQ(pass.validator.signal, 0);
+  EXPECT_EQ(pass.validator.exitCode, 0);
+  EXPECT_EQ(pass.validatorOutput, "0.0\n");
+  const std::string start =
+      "translate:wrong\nADMIN_MESSAGE: wrong answer: the team's program stopped reading its "
+      "input at line ";
+  EXPECT_EQ(pass.validatorError.substr(0, start.size()), start);
+}
+
+// A manager's start, before any user's program runs: what it cannot do fails the
+// check, first a body that needs the answer, then the parameters, the arguments, and
+// the FIFO to the user before the one from it.
+TEST(CmsManagerStart, FailsTheCheckOnWhatItCannotDo) {
+  struct Case {
+    const char* program;
+    std::vector<std::string> arguments;
+    std::string failure;
+  };
+  const Case cases[] = {
+      {INTERACTIVE_DRIVER_CMS_ANSWER,
+       {"manager", "from", "to"},
+       "this body reads the answer file, which a CMS manager is not given"},
+      {INTERACTIVE_DRIVER_CMS_ANSWER,
+       {"manager"},
+       "this body reads the answer file, which a CMS manager is not given"},
+      {INTERACTIVE_DRIVER_CMS,
+       {"manager", "from"},
+       "usage: manager <fifo from user> <fifo to user> [<arguments>] < <input file>"},
+      {INTERACTIVE_DRIVER_CMS, {"manager", "from", "to", "extra"}, "unknown argument extra"},
+      {INTERACTIVE_DRIVER_CMS, {"manager", "none-from", "none-to"}, "cannot open the FIFO none-to"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.failure);
+    ScratchDirectory scratch;
+    writeFile(scratch.file("in"), "talk\n");
+    const ProgramRun run = runProgram({.program = c.program,
+                                       .arguments = c.arguments,
+                                       .workingDirectory = scratch.path(),
+                                       .standardInputFile = "in"});
+    EXPECT_EQ(run.exitCode, 5);
+    EXPECT_EQ(run.standardOutput, "");
+    EXPECT_EQ(run.standardError, cmsFailed(c.failure).standardError);
+  }
 }
 
 TEST(InteractiveUnderTheClassicProtocol, FailsAtItsStart) {

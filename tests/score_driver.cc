@@ -2,8 +2,8 @@
 // `ok`, `wa`, `fail`, `grade K`, `score S` or `multiplier M`, then optionally `team`
 // and a message for the team (the rest of the line). The output is read to its end
 // first, so an output with a token left is a wrong format. Built for the classic
-// protocol and, under the ICPC protocol, once for each way of scoring (SCORING: none,
-// score or multiplier).
+// protocol, under the ICPC protocol once for each way of scoring (SCORING: none,
+// score or multiplier), and under the CMS checker protocol (CMS_PROTOCOL).
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -37,6 +37,8 @@ void finishAsAsked() {
 int main(int argc, char** argv) {
 #if defined(SCORING)
   check::runIcpcCheck(argc, argv, {.check = finishAsAsked, .scoring = check::Scoring::SCORING});
+#elif defined(CMS_PROTOCOL)
+  check::runCmsCheck(argc, argv, finishAsAsked);
 #else
   check::runCheck(argc, argv, finishAsAsked);
 #endif

@@ -1,10 +1,13 @@
-// Scores: what every way of ending a check writes, under the classic protocol and
-// under the ICPC protocol for each way a body may declare it scores.
+// Scores: what every way of ending a check writes, under the classic protocol, under
+// the ICPC protocol for each way a body may declare it scores, and under the CMS
+// checker protocol, where every accept is a share of the test's points.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <string>
+#include <vector>
 
+#include "tests/support/cms_report.h"
 #include "tests/support/run_program.h"
 #include "tests/support/test_files.h"
 
@@ -29,6 +32,7 @@ struct ScoreCase {
   IcpcScore none;        // Scoring::none
   IcpcScore score;       // Scoring::score
   IcpcScore multiplier;  // Scoring::multiplier
+  CmsDelivered cms;      // the CMS checker protocol, whatever the body declares
 };
 
 void PrintTo(const ScoreCase& c, std::ostream* stream) { *stream << c.name; }
@@ -39,67 +43,94 @@ const std::string graded(int k) {
   return "partially correct, grade " + std::to_string(k) + ": graded\n";
 }
 const std::string judgeError(const std::string& why) { return "judge error: " + why + "\n"; }
+CmsDelivered cmsScoredAs(const std::string& outcome, const std::string& word) {
+  return cmsScored(outcome, word, "accepted: scored");
+}
+CmsDelivered cmsGraded(const std::string& outcome, const std::string& word, int k) {
+  return cmsScored(outcome, word, "partially correct, grade " + std::to_string(k) + ": graded");
+}
+const std::string extraLeft =
+    "output line 1, column 1, token 1: expected the end of the output, found \"extra\"";
 
 // clang-format off
 const ScoreCase scoreCases[] = {
     {"FullMarks", "ok\n", "", 0, "ok  \r\n",
-     {42, "", "", ""}, {42, "", "100\n", ""}, {42, "", "", "1\n"}},
+     {42, "", "", ""}, {42, "", "100\n", ""}, {42, "", "", "1\n"},
+     cmsScored("1.0", "success", "accepted")},
     {"Grade", "grade 40\n", "", 46, "PC40 Частично верный ответ graded \r\n",
-     {42, graded(40), "40\n", ""}, {42, graded(40), "40\n", ""}, {42, graded(40), "", "0.4\n"}},
+     {42, graded(40), "40\n", ""}, {42, graded(40), "40\n", ""}, {42, graded(40), "", "0.4\n"},
+     cmsGraded("0.4", "partial", 40)},
     {"GradeZero", "grade 0\n", "", 6, "PC Частично верный ответ graded \r\n",
-     {42, graded(0), "0\n", ""}, {42, graded(0), "0\n", ""}, {42, graded(0), "", "0\n"}},
+     {42, graded(0), "0\n", ""}, {42, graded(0), "0\n", ""}, {42, graded(0), "", "0\n"},
+     cmsGraded("0.0", "wrong", 0)},
     {"GradePastFullMarks", "grade 120\n", "", 126, "PC120 Частично верный ответ graded \r\n",
      {42, graded(120), "120\n", ""}, {42, graded(120), "120\n", ""},
-     {5, judgeError("a grade past 100 cannot be a score multiplier: 120"), "", ""}},
+     {5, judgeError("a grade past 100 cannot be a score multiplier: 120"), "", ""},
+     cmsFailed("a grade past 100 cannot be a score multiplier: 120")},
     {"Points", "score 2.50\n", "", 5,
      "ОШИБКА a score in points cannot be given under this protocol: 2.5 \r\n",
      {42, scored, "2.5\n", ""}, {42, scored, "2.5\n", ""},
-     {5, judgeError("a score in points where the body scores by multiplier: 2.5"), "", ""}},
+     {5, judgeError("a score in points where the body scores by multiplier: 2.5"), "", ""},
+     cmsFailed("a score in points cannot be given under this protocol: 2.5")},
     {"Multiplier", "multiplier 0.75\n", "", 81, "PC75 Частично верный ответ scored \r\n",
-     {42, scored, "", "0.75\n"}, {42, scored, "75\n", ""}, {42, scored, "", "0.75\n"}},
+     {42, scored, "", "0.75\n"}, {42, scored, "75\n", ""}, {42, scored, "", "0.75\n"},
+     cmsScoredAs("0.75", "partial")},
     {"WholeMultiplier", "multiplier 1e0\n", "", 0, "ok scored \r\n",
-     {42, scored, "", "1\n"}, {42, scored, "100\n", ""}, {42, scored, "", "1\n"}},
+     {42, scored, "", "1\n"}, {42, scored, "100\n", ""}, {42, scored, "", "1\n"},
+     cmsScoredAs("1.0", "success")},
     {"ZeroMultiplier", "multiplier 0\n", "", 6, "PC Частично верный ответ scored \r\n",
-     {42, scored, "", "0\n"}, {42, scored, "0\n", ""}, {42, scored, "", "0\n"}},
+     {42, scored, "", "0\n"}, {42, scored, "0\n", ""}, {42, scored, "", "0\n"},
+     cmsScoredAs("0.0", "wrong")},
     {"FineMultiplier", "multiplier 0.333\n", "", 5,
      "ОШИБКА a score multiplier that is no whole per cent cannot be given under this protocol: "
      "0.333 \r\n",
-     {42, scored, "", "0.333\n"}, {42, scored, "33.3\n", ""}, {42, scored, "", "0.333\n"}},
+     {42, scored, "", "0.333\n"}, {42, scored, "33.3\n", ""}, {42, scored, "", "0.333\n"},
+     cmsScoredAs("0.333", "partial")},
+    // A share finer than any per cent is written with every digit.
+    {"TinyMultiplier", "multiplier 1e-40\n", "", 5,
+     "ОШИБКА a score multiplier that is no whole per cent cannot be given under this protocol: "
+     "1e-40 \r\n",
+     {42, scored, "", "1e-40\n"}, {42, scored, "1e-38\n", ""}, {42, scored, "", "1e-40\n"},
+     cmsScoredAs("1e-40", "partial")},
     {"MultiplierPastOne", "multiplier 1.5\n", "", 5,
      "ОШИБКА a score multiplier must be in [0, 1]: 1.5 \r\n",
      {5, judgeError("a score multiplier must be in [0, 1]: 1.5"), "", ""},
      {5, judgeError("a score multiplier must be in [0, 1]: 1.5"), "", ""},
-     {5, judgeError("a score multiplier must be in [0, 1]: 1.5"), "", ""}},
+     {5, judgeError("a score multiplier must be in [0, 1]: 1.5"), "", ""},
+     cmsFailed("a score multiplier must be in [0, 1]: 1.5")},
     {"NegativePoints", "score -1\n", "", 5, "ОШИБКА a score cannot be negative: -1 \r\n",
      {5, judgeError("a score cannot be negative: -1"), "", ""},
      {5, judgeError("a score cannot be negative: -1"), "", ""},
-     {5, judgeError("a score cannot be negative: -1"), "", ""}},
+     {5, judgeError("a score cannot be negative: -1"), "", ""},
+     cmsFailed("a score cannot be negative: -1")},
     {"WrongAnswer", "wa\n", "", 1, "WA Неверный ответ wrong \r\n",
      {43, "wrong answer: wrong\n", "", ""}, {43, "wrong answer: wrong\n", "", ""},
-     {43, "wrong answer: wrong\n", "", ""}},
+     {43, "wrong answer: wrong\n", "", ""}, cmsScored("0.0", "wrong", "wrong answer: wrong")},
     // An accept that the end rule turns into a wrong format carries no score.
     {"ScoreWithOutputLeft", "multiplier 0.5\n", "extra", 2,
-     "PE Неверный формат вывода output line 1, column 1, token 1: expected the end of the "
-     "output, found \"extra\" \r\n",
-     {43, "wrong output format: output line 1, column 1, token 1: expected the end of the output, "
-          "found \"extra\"\n", "", ""},
-     {43, "wrong output format: output line 1, column 1, token 1: expected the end of the output, "
-          "found \"extra\"\n", "", ""},
-     {43, "wrong output format: output line 1, column 1, token 1: expected the end of the output, "
-          "found \"extra\"\n", "", ""}},
+     "PE Неверный формат вывода " + extraLeft + " \r\n",
+     {43, "wrong output format: " + extraLeft + "\n", "", ""},
+     {43, "wrong output format: " + extraLeft + "\n", "", ""},
+     {43, "wrong output format: " + extraLeft + "\n", "", ""},
+     cmsScored("0.0", "wrong", "wrong output format: " + extraLeft)},
 };
 // clang-format on
 
 class Scores : public ::testing::TestWithParam<ScoreCase> {};
 
-TEST_P(Scores, UnderTheClassicProtocol) {
-  const ScoreCase& c = GetParam();
+// Runs `program` with the files in, out and ans (empty) of `c`, named by `arguments`.
+ProgramRun runOnFiles(const char* program, const ScoreCase& c,
+                      const std::vector<std::string>& arguments) {
   ScratchDirectory scratch;
   writeFile(scratch.file("in"), c.request);
   writeFile(scratch.file("out"), c.output);
   writeFile(scratch.file("ans"), "");
-  const ProgramRun run =
-      runProgram({SCORE_DRIVER, {"score", "in", "out", "ans"}, scratch.path(), {}});
+  return runProgram({program, arguments, scratch.path(), {}});
+}
+
+TEST_P(Scores, UnderTheClassicProtocol) {
+  const ScoreCase& c = GetParam();
+  const ProgramRun run = runOnFiles(SCORE_DRIVER, c, {"score", "in", "out", "ans"});
   EXPECT_EQ(run.exitCode, c.classicExitCode);
   EXPECT_EQ(run.standardError, c.classicConsole);
 }
@@ -134,19 +165,45 @@ TEST_P(Scores, ScoringMultiplier) {
   expectIcpc(SCORE_DRIVER_MULTIPLIER, GetParam(), GetParam().multiplier);
 }
 
+TEST_P(Scores, UnderTheCmsProtocol) {
+  const ScoreCase& c = GetParam();
+  const ProgramRun run = runOnFiles(SCORE_DRIVER_CMS, c, {"score", "in", "ans", "out"});
+  EXPECT_EQ(run.exitCode, c.cms.exitCode);
+  EXPECT_EQ(run.standardOutput, c.cms.outcome);
+  EXPECT_EQ(run.standardError, c.cms.standardError);
+  EXPECT_TRUE(cmsAcceptsMessages(run.standardError));
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, Scores, ::testing::ValuesIn(scoreCases), caseName);
 
-// The team's message: written for a verdict of the team's, never for a failed check;
-// a stale one never shown.
+// The team's message: under the ICPC protocol written for a verdict of the team's,
+// never for a failed check, a stale one never shown; under the CMS protocol the
+// contestant's line in place of CMS's own words, escaped as every line there.
 TEST(TeamMessage, OnlyAsTheBodyGivesIt) {
   struct Case {
     std::string request;
     int exitCode;
     std::string teamMessage;
+    CmsDelivered cms;
   };
-  for (const Case& c : {Case{"ok team well done\n", 42, "well done\n"},
-                        Case{"wa team try \x01 again\n", 43, "try \xE2\x98\xBA again\n"},
-                        Case{"fail team never shown\n", 5, ""}, Case{"ok\n", 42, ""}}) {
+  const Case cases[] = {
+      {"ok team well done\n",
+       42,
+       "well done\n",
+       {0, "1.0\n", "well done\nADMIN_MESSAGE: accepted\n"}},
+      {"wa team try \x01 again\n",
+       43,
+       "try \xE2\x98\xBA again\n",
+       {0, "0.0\n", "try \xE2\x98\xBA again\nADMIN_MESSAGE: wrong answer: wrong\n"}},
+      {"multiplier 0.5 team \xC2\xB1 half \x14\n",
+       42,
+       "\xC2\xB1 half \xC2\xB6\n",
+       {0, "0.5\n", "\\xC2\\xB1 half \\x14\nADMIN_MESSAGE: accepted: scored\n"}},
+      {"fail team never shown\n", 5, "", cmsFailed("failed")},
+      {"ok\n", 42, "", cmsScored("1.0", "success", "accepted")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.request);
     ScratchDirectory scratch;
     writeFile(scratch.file("in"), c.request);
     writeFile(scratch.file("out"), "");
@@ -157,10 +214,17 @@ TEST(TeamMessage, OnlyAsTheBodyGivesIt) {
                                        .arguments = {"score", "in", "ans", "feedback"},
                                        .workingDirectory = scratch.path(),
                                        .standardInputFile = "out"});
-    EXPECT_EQ(run.exitCode, c.exitCode) << c.request;
+    EXPECT_EQ(run.exitCode, c.exitCode);
     std::string teamMessage;
     readFile(scratch.file("feedback/teammessage.txt"), teamMessage);
-    EXPECT_EQ(teamMessage, c.teamMessage) << c.request;
+    EXPECT_EQ(teamMessage, c.teamMessage);
+
+    const ProgramRun cms =
+        runProgram({SCORE_DRIVER_CMS, {"score", "in", "ans", "out"}, scratch.path(), {}});
+    EXPECT_EQ(cms.exitCode, c.cms.exitCode);
+    EXPECT_EQ(cms.standardOutput, c.cms.outcome);
+    EXPECT_EQ(cms.standardError, c.cms.standardError);
+    EXPECT_TRUE(cmsAcceptsMessages(cms.standardError));
   }
 }
 

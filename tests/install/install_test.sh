@@ -4,10 +4,10 @@
 # checks their verdicts byte for byte: console text, exit code, empty standard
 # output, result file and feedback files. Then builds each example's ICPC program
 # (and the input validator) as a judge builds a problem package's output_validator/,
-# and each example's CMS program as a CMS admin builds a task's `checker` manager,
-# from the installed files and a compiler alone, and checks them the same way: the
-# multi-pass example through its passes, the interactive one beside a team joined to
-# it by two FIFOs.
+# and each example's CMS program as a CMS admin builds a task's `checker` or
+# `manager`, from the installed files and a compiler alone, and checks them the same
+# way: the multi-pass example through its passes, the interactive one beside a team
+# joined to it by two FIFOs (as an ICPC validator and as a CMS manager).
 #
 # usage: install_test.sh SOURCE-DIR BUILD-DIR LIBDIR CXX BUILD-TYPE [CXX-FLAGS]
 set -eu
@@ -604,6 +604,50 @@ for program in "$work/guess-number/guess-number" "$work/judge/guess-number/run";
   interactive "$name-question-31" "$program" 43 \
     $'wrong answer: output line 31, column 3, token 62: question 31 is one more than 30\n' \
     'read n; i=0; while [ $i -lt 31 ]; do echo "? 1"; read r; i=$((i + 1)); done'
+done
+
+# The guessing game's CMS manager, built as an outside project and as a CMS admin
+# builds a communication task's `manager`, against teams on two FIFOs opened as CMS's
+# sandbox opens them: the team's standard input, the FIFO to it, first. (The outside
+# project was built above with the other examples.)
+cms_build guess-number guess_number.cc guess_number.h cms_main.cc
+# Runs PROGRAM as a manager on INPUT against the team `sh -c SCRIPT`, and checks its
+# exit code, standard output and standard error byte for byte.
+cms_manager() {  # NAME PROGRAM INPUT EXIT OUTCOME STDERR SCRIPT
+  local name=$1 program=$2 dir=$work/cms-manager/$1 actual=0 team
+  mkdir -p "$dir"
+  mkfifo "$dir/from_user" "$dir/to_user"
+  printf '%s' "$3" >"$dir/in"
+  (exec <"$dir/to_user" >"$dir/from_user" && exec sh -c "$7") &
+  team=$!
+  timeout 60 "$program" "$dir/from_user" "$dir/to_user" <"$dir/in" >"$dir/stdout" \
+    2>"$dir/stderr" || actual=$?
+  # A team still waiting for a manager that failed before it opened the FIFOs.
+  kill "$team" 2>/dev/null || true
+  wait "$team" 2>/dev/null || true
+  [ "$actual" = "$4" ] || fail "$name: exit code $actual, expected $4"
+  same_bytes "$name: standard output" "$dir/stdout" "$5"
+  same_bytes "$name: standard error" "$dir/stderr" "$6"
+}
+halving='read -r n; low=1; high=$n
+while [ "$low" -lt "$high" ]; do
+  middle=$(( (low + high) / 2 )); echo "? $middle"; read -r reply
+  case $reply in "=") low=$middle high=$middle ;; "<") high=$((middle - 1)) ;; *) low=$((middle + 1)) ;; esac
+done
+echo "! $low"'
+for program in "$work/guess-number/guess-number-cms" "$work/cms-checker/guess-number/checker"; do
+  label=$(basename "$program")
+  cms_manager "$label-right" "$program" $'1000 737\n' 0 $'1.0\n' \
+    $'translate:success\nADMIN_MESSAGE: accepted: 9 questions\n' "$halving"
+  cms_manager "$label-one-line" "$program" $'10 1\n' 0 $'1.0\n' \
+    $'translate:success\nADMIN_MESSAGE: accepted: 1 questions\n' \
+    "$(cat "$source_dir/tests/teams/guess_number_one_line.sh")"
+  cms_manager "$label-wrong" "$program" $'1000 737\n' 0 $'0.0\n' \
+    $'translate:wrong\nADMIN_MESSAGE: wrong answer: output line 1, column 3, token 2: the guess 1 is wrong: the number is 737\n' \
+    'read -r n; echo "! 1"; read -r reply'
+  cms_manager "$label-bad-input" "$program" $'0 0\n' 5 '' \
+    $'judge error: input line 1, column 1, token 1: expected an integer n in [1, 1000000000], found "0" (standard input)\n' \
+    'read -r n'
 done
 
 finish

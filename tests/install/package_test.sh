@@ -88,6 +88,7 @@ expected="./usr/bin/check
 ./usr/share/doc/$package/examples/derangement/sample/output.txt
 ./usr/share/doc/$package/examples/guess-number/CMakeLists.txt
 ./usr/share/doc/$package/examples/guess-number/README.md
+./usr/share/doc/$package/examples/guess-number/cms_main.cc
 ./usr/share/doc/$package/examples/guess-number/guess_number.cc
 ./usr/share/doc/$package/examples/guess-number/guess_number.h
 ./usr/share/doc/$package/examples/guess-number/icpc_main.cc

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -38,11 +39,15 @@ std::string inDirectory(const std::string& directory, const std::string& name) {
 }
 
 // The descriptors a program starts with, and whether its output file is limited.
+// With `inputPath` and `outputPath`, its input and output are opened on them instead,
+// in the child, in that order, waiting as opening a FIFO does.
 struct Streams {
   int input = -1;
   int output = -1;
   int error = -1;
   long outputLimitBytes = 0;  // 0: no limit
+  const char* inputPath = nullptr;
+  const char* outputPath = nullptr;
 };
 
 void closeIfOpen(int& descriptor) {
@@ -73,7 +78,12 @@ pid_t startProgram(const std::vector<std::string>& arguments, const Streams& str
                        static_cast<rlim_t>(streams.outputLimitBytes)};
     setrlimit(RLIMIT_FSIZE, &limit);
   }
-  if (dup2(streams.input, 0) < 0 || dup2(streams.output, 1) < 0 || dup2(streams.error, 2) < 0)
+  int input = streams.input;
+  int output = streams.output;
+  if (streams.inputPath != nullptr) input = open(streams.inputPath, O_RDONLY | O_CLOEXEC);
+  if (streams.outputPath != nullptr) output = open(streams.outputPath, O_WRONLY | O_CLOEXEC);
+  if (input < 0 || output < 0 || dup2(input, 0) < 0 || dup2(output, 1) < 0 ||
+      dup2(streams.error, 2) < 0)
     _exit(126);
   execv(argv[0], argv.data());
   _exit(127);
@@ -163,6 +173,16 @@ std::string failureText(const char* what) {
   return std::string(what) + ": " + std::strerror(errno);
 }
 
+// Waits for the validator and the team, run at once (-1: not started), and records
+// how each ended.
+void waitForBoth(const JudgeCall& call, pid_t validator, pid_t team, PassReport& pass) {
+  std::vector<ProgramEnd> ends(2);
+  pass.timedOut = waitAll({validator, team}, ends, call.timeLimitSeconds);
+  pass.validator = ends[0];
+  pass.team = ends[1];
+  pass.validatorRan = validator > 0;
+}
+
 // One pass, interactive: both programs at once on two pipes. Returns a fault of the
 // runner's own, or an empty text.
 std::string runInteractivePass(const JudgeCall& call, PassReport& pass) {
@@ -190,11 +210,43 @@ std::string runInteractivePass(const JudgeCall& call, PassReport& pass) {
   // From here only the two programs hold the pipes: each sees the other's end.
   for (int* end : {&toTeam[0], &toTeam[1], &fromTeam[0], &fromTeam[1], &validatorError, &teamError})
     closeIfOpen(*end);
-  std::vector<ProgramEnd> ends(2);
-  pass.timedOut = waitAll({validator, team}, ends, call.timeLimitSeconds);
-  pass.validator = ends[0];
-  pass.team = ends[1];
-  pass.validatorRan = validator > 0;
+  waitForBoth(call, validator, team, pass);
+  return failure;
+}
+
+// A CMS manager's run: the manager on the test's input and the team, at once, joined
+// by two FIFOs that only they open.
+std::string runCmsManagerPass(const JudgeCall& call, PassReport& pass) {
+  const std::string fromUser = inDirectory(call.workDirectory, "fifo_from_user");
+  const std::string toUser = inDirectory(call.workDirectory, "fifo_to_user");
+  for (const std::string& fifo : {fromUser, toUser}) {
+    (void)unlink(fifo.c_str());
+    if (mkfifo(fifo.c_str(), 0600) != 0) return failureText("mkfifo");
+  }
+  pass.validatorOutputFile = inDirectory(call.workDirectory, "pass-1.validator.stdout");
+  Streams manager{openRead(call.inputFile), openWrite(pass.validatorOutputFile),
+                  openWrite(pass.validatorErrorFile)};
+  Streams team{-1, -1, openWrite(pass.teamErrorFile)};
+  team.inputPath = toUser.c_str();
+  team.outputPath = fromUser.c_str();
+  std::string failure;
+  pid_t managerPid = -1;
+  pid_t teamPid = -1;
+  if (manager.input < 0 || manager.output < 0 || manager.error < 0 || team.error < 0) {
+    failure = failureText("cannot open the manager's or the team's files");
+  } else {
+    std::vector<std::string> argv{call.validator, fromUser, toUser};
+    argv.insert(argv.end(), call.validatorArguments.begin(), call.validatorArguments.end());
+    managerPid = startProgram(argv, manager);
+    if (managerPid > 0) teamPid = startProgram(call.team, team);
+    if (managerPid < 0 || teamPid < 0) failure = failureText("fork");
+  }
+  for (int* descriptor : {&manager.input, &manager.output, &manager.error, &team.error})
+    closeIfOpen(*descriptor);
+  waitForBoth(call, managerPid, teamPid, pass);
+  pass.validatorOutput = readCapture(pass.validatorOutputFile);
+  (void)unlink(fromUser.c_str());
+  (void)unlink(toUser.c_str());
   return failure;
 }
 
@@ -293,12 +345,17 @@ JudgeReport runJudge(const JudgeCall& call) {
     const std::string prefix = inDirectory(call.workDirectory, "pass-" + std::to_string(number));
     pass.validatorErrorFile = prefix + ".validator.stderr";
     pass.teamErrorFile = prefix + ".team.stderr";
-    report.failure =
-        call.interactive ? runInteractivePass(call, pass) : runFilePass(call, number, pass);
+    if (call.cmsManager) {
+      report.failure = runCmsManagerPass(call, pass);
+    } else {
+      report.failure =
+          call.interactive ? runInteractivePass(call, pass) : runFilePass(call, number, pass);
+    }
     pass.validatorError = readCapture(pass.validatorErrorFile);
     pass.teamError = readCapture(pass.teamErrorFile);
-    pass.feedback = readFeedback(call.feedbackDirectory);
+    if (!call.cmsManager) pass.feedback = readFeedback(call.feedbackDirectory);
     report.passes.push_back(pass);
+    if (call.cmsManager) break;
     // Another pass only on an accept that asks for one from a team that ended well.
     const bool another = report.failure.empty() && !pass.timedOut &&
                          pass.validator.exitCode == 42 && pass.feedback.nextPass.present &&
@@ -326,8 +383,12 @@ std::string formatReport(const JudgeReport& report) {
     text += "team " + endText(pass.team) + "\n";
     text += std::string("timed out ") + (pass.timedOut ? "yes" : "no") + "\n";
     text += "validator stderr " + quoted(pass.validatorError) + "\n";
+    if (!pass.validatorOutputFile.empty())
+      text += "validator stdout " + quoted(pass.validatorOutput) + "\n";
     text += "team stderr " + quoted(pass.teamError) + "\n";
+    // A CMS manager has no feedback directory.
     for (const FeedbackName& entry : kFeedbackNames) {
+      if (!pass.validatorOutputFile.empty()) break;
       const FeedbackFile& file = pass.feedback.*entry.file;
       text +=
           std::string(entry.name) + " " + (file.present ? quoted(file.content) : "absent") + "\n";

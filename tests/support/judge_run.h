@@ -9,6 +9,12 @@
 // own; when the wall-clock limit passes, both groups are killed and the run is timed
 // out, which is how a deadlock shows.
 //
+// CMS manager: `manager fifo_from_user fifo_to_user [arguments...] < input`, with its
+// standard output (the outcome) captured, and the team at once, joined by two FIFOs
+// made in the work directory; the team's standard input is opened on the FIFO to it
+// before its standard output on the FIFO from it, in the child before it starts, as
+// CMS's sandbox opens them. There is no answer and no feedback directory.
+//
 // Multi-pass: each pass runs the team on the pass's input (standard input, its output
 // to a file, or joined by pipes when interactive), then the validator with that
 // output and the pass's input. An accept (42) with a `nextpass.in` in the feedback
@@ -54,6 +60,7 @@ struct JudgeCall {
   std::vector<std::string> team;         // the team's whole argv; team[0] is executed
   std::string workDirectory;             // must exist: standard error captures, pass files
   bool interactive = true;               // false: the team's output goes through a file
+  bool cmsManager = false;               // the validator is a CMS manager (one pass)
   int passLimit = 1;                     // the judge's number of passes
   double timeLimitSeconds = 5;           // wall clock, for each program run
   long teamOutputLimitBytes = 1L << 30;  // a team writing to a file (SIGXFSZ past it)
@@ -71,6 +78,8 @@ struct PassReport {
   std::string teamErrorFile;
   std::string validatorError;  // their contents, the first MiB
   std::string teamError;
+  std::string validatorOutputFile;  // a CMS manager's standard output, captured
+  std::string validatorOutput;      // its contents, the first MiB
   Feedback feedback;  // as the pass left it, nextpass.in before it was moved
 };
 

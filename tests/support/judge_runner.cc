@@ -3,8 +3,15 @@
 //
 // usage: judge_runner [--files] [--passes N] [--time-limit SECONDS] [--work DIR]
 //            VALIDATOR INPUT ANSWER FEEDBACK_DIR [ARGUMENTS...] -- TEAM [TEAM_ARGUMENTS...]
+//        judge_runner --cms [--time-limit SECONDS] [--work DIR]
+//            MANAGER INPUT [ARGUMENTS...] -- TEAM [TEAM_ARGUMENTS...]
 //   --files        the team writes its output to a file that the validator then reads
 //                  (default: both run at once, joined by pipes)
+//   --cms          the validator is a CMS communication manager, run as CMS runs one:
+//                  `MANAGER fifo_from_user fifo_to_user [ARGUMENTS...] < INPUT`, the
+//                  FIFOs made in the work directory, its standard output captured in
+//                  pass-1.validator.stdout there (and its standard error in
+//                  pass-1.validator.stderr), the team on the FIFOs
 //   --passes N     the judge's number of passes (default 1)
 //   --time-limit   wall-clock seconds for each program run (default 5)
 //   --work DIR     where standard error captures and the passes' files go (default: a
@@ -12,7 +19,8 @@
 // The report: `work DIR`, then for each pass its lines of `key value` (the exit or
 // signal of each program, whether the limit passed, the captured standard errors and
 // the feedback files, each "absent" or its content quoted), then the number of passes
-// and whether the pass limit was reached. Exit status 0 when the run was made, 1 when
+// and whether the pass limit was reached (a CMS manager's run adds its standard output
+// and has no feedback files). Exit status 0 when the run was made, 1 when
 // the runner itself failed, 2 on a wrong call.
 #include <unistd.h>
 
@@ -29,7 +37,8 @@ int usage(const char* problem) {
   std::fprintf(stderr,
                "judge_runner: %s\nusage: judge_runner [--files] [--passes N] [--time-limit "
                "SECONDS] [--work DIR] VALIDATOR INPUT ANSWER FEEDBACK_DIR [ARGUMENTS...] -- "
-               "TEAM [TEAM_ARGUMENTS...]\n",
+               "TEAM [TEAM_ARGUMENTS...]\n       judge_runner --cms [--time-limit SECONDS] "
+               "[--work DIR] MANAGER INPUT [ARGUMENTS...] -- TEAM [TEAM_ARGUMENTS...]\n",
                problem);
   return 2;
 }
@@ -53,6 +62,10 @@ int main(int argc, char** argv) {
       call.interactive = false;
       continue;
     }
+    if (option == "--cms") {
+      call.cmsManager = true;
+      continue;
+    }
     if (at + 1 >= argc) return usage((option + " needs a value").c_str());
     const char* value = argv[++at];
     double number = 0;
@@ -72,14 +85,22 @@ int main(int argc, char** argv) {
   }
   int separator = at;
   while (separator < argc && std::strcmp(argv[separator], "--") != 0) ++separator;
-  if (separator - at < 4)
-    return usage("the validator, input, answer and feedback directory are needed");
+  const int named = call.cmsManager ? 2 : 4;
+  if (call.cmsManager && (!call.interactive || call.passLimit != 1))
+    return usage("--cms runs one pass, interactive");
+  if (separator - at < named) {
+    return usage(call.cmsManager
+                     ? "the manager and input are needed"
+                     : "the validator, input, answer and feedback directory are needed");
+  }
   if (separator + 1 >= argc) return usage("no team after --");
   call.validator = argv[at];
   call.inputFile = argv[at + 1];
-  call.answerFile = argv[at + 2];
-  call.feedbackDirectory = argv[at + 3];
-  call.validatorArguments.assign(argv + at + 4, argv + separator);
+  if (!call.cmsManager) {
+    call.answerFile = argv[at + 2];
+    call.feedbackDirectory = argv[at + 3];
+  }
+  call.validatorArguments.assign(argv + at + named, argv + separator);
   call.team.assign(argv + separator + 1, argv + argc);
 
   if (work.empty()) {
