@@ -27,7 +27,7 @@ void sendToTeam(std::string_view bytes) {
   if (failure == platform::WriteFailure::None) return;
   if (failure == platform::WriteFailure::BrokenPipe) {
     wrongAnswer("the team's program stopped reading its input at line ", linesSent + 1,
-                " (it exited or closed it) while the validator still wrote to it");
+                " (it exited or closed it)");
   }
   failCheck("cannot write to the team's input at line ", linesSent + 1);
 }
