@@ -1,8 +1,9 @@
 // A body that reads what a script says, for the readers' tests, with a smaller refill
 // size so that the streams' buffers end wherever a test likes:
 //     reader_driver <protocol> <refill size> <the protocol's command line...>
-// <protocol> is classic, icpc, input (an input validator) or answer (an answer
-// validator); refill size 0 keeps the streams' own. The script is the environment
+// <protocol> is classic, icpc, live (icpc with the body interactive: the output read
+// live, as a team's), input (an input validator) or answer (an answer validator);
+// refill size 0 keeps the streams' own. The script is the environment
 // variable READER_SCRIPT: steps separated by spaces, each a stream (I, O or A), a
 // colon and a reader's call with its arguments after colons:
 //     O:int:n:1:10  O:int:n  O:real:x  O:real:x:-1:1  O:fixed:x:0:1:2
@@ -98,5 +99,8 @@ int main(int argc, char** argv) {
   if (protocol == "classic") check::runCheck(argc - 2, argv + 2, runScript);
   if (protocol == "input") check::runInputValidator(argc - 2, argv + 2, runScript);
   if (protocol == "answer") check::runAnswerValidator(argc - 2, argv + 2, runScript);
+  if (protocol == "live") {
+    check::runIcpcCheck(argc - 2, argv + 2, {.check = runScript, .interactive = true});
+  }
   check::runIcpcCheck(argc - 2, argv + 2, runScript);
 }

@@ -47,7 +47,9 @@ struct Outcome {
   std::string report;  // judgemessage.txt under the ICPC protocol, else standard error
 };
 
-Outcome run(const ReaderCase& c, std::size_t refillSize) {
+// Runs `c` with the streams refilled `refillSize` bytes at a time; `live`: an ICPC
+// case with the output read live, as an interactive body reads the team's.
+Outcome run(const ReaderCase& c, std::size_t refillSize, bool live = false) {
   ScratchDirectory scratch;
   writeFile(scratch.file("in"), c.input);
   writeFile(scratch.file("ans"), c.answer);
@@ -58,7 +60,7 @@ Outcome run(const ReaderCase& c, std::size_t refillSize) {
   std::string standardInput = "judged";
   switch (c.protocol) {
     case Protocol::icpc:
-      arguments = {READER_DRIVER, "icpc", refill, "in", "ans", "fb"};
+      arguments = {READER_DRIVER, live ? "live" : "icpc", refill, "in", "ans", "fb"};
       break;
     case Protocol::classic:
       arguments = {READER_DRIVER, "classic", refill, "in", "judged", "ans"};
@@ -122,15 +124,19 @@ Outcome delivered(const ReaderCase& c) {
 class Readers : public ::testing::TestWithParam<ReaderCase> {};
 
 // Every case gives the same verdict whether the buffer ends at every byte, every
-// second or third byte, or holds the whole file.
+// second or third byte, or holds the whole file; and an ICPC case the same again when
+// the output is read live, no byte before a call asks for it.
 TEST_P(Readers, VerdictAtEveryRefillSize) {
   const ReaderCase& c = GetParam();
   const Outcome expected = delivered(c);
-  for (const std::size_t refill : {1, 2, 3, 0}) {
-    SCOPED_TRACE("refill size " + std::to_string(refill));
-    const Outcome outcome = run(c, refill);
-    EXPECT_EQ(outcome.exitCode, expected.exitCode);
-    EXPECT_EQ(outcome.report, expected.report);
+  for (const bool live : {false, true}) {
+    if (live && c.protocol != Protocol::icpc) continue;
+    for (const std::size_t refill : {1, 2, 3, 0}) {
+      SCOPED_TRACE("refill size " + std::to_string(refill) + (live ? ", live" : ""));
+      const Outcome outcome = run(c, refill, live);
+      EXPECT_EQ(outcome.exitCode, expected.exitCode);
+      EXPECT_EQ(outcome.report, expected.report);
+    }
   }
 }
 
