@@ -8,6 +8,7 @@
 #include "framework/constraints.h"
 #include "framework/finish_check.h"
 #include "framework/reader_token.h"
+#include "framework/team.h"
 #include "text/excerpt.h"
 
 namespace check {
@@ -214,6 +215,10 @@ void Reader::newline() {
 
 void Reader::end() {
   used_ = true;
+  // Nothing more can pass between the check and a team whose output has to end: the
+  // team reads its end of file first, or a team that reads until then would wait for
+  // it while the check waits for the team's end.
+  if (stream_->live()) closeTeamInput();
   if (whitespace_ == Whitespace::lenient) passWhitespace();
   if (stream_->atEnd()) return;
   // Lenient, a token is what is left; strict, whatever byte is next.

@@ -137,7 +137,10 @@ class Reader {
   /// Strict: one line feed. Lenient: any whitespace (from a live stream, as far as it
   /// has arrived).
   void newline();
-  /// Strict: the end of the stream. Lenient: any whitespace, then the end.
+  /// Strict: the end of the stream. Lenient: any whitespace, then the end. On a live
+  /// stream (the team's output) it first closes the team's input (framework/team.h),
+  /// so that the team reads its end and ends its own output: nothing more can be
+  /// written to the team after it.
   void end();
   /// Whether the stream is at its end (lenient: after passing whitespace).
   bool atEnd();

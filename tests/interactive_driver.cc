@@ -3,10 +3,13 @@
 //   flood    writes 200000 numbered lines to the team, then reads its output to the end
 //   talk     reads lines from the team, strictly, and answers each with its length,
 //            until the team's end of file
+//   ask      asks the team two questions, reads an answer to each, then asks for the
+//            end of the team's output
 // Built for the ICPC protocol, (CLASSIC) for the classic protocol, which refuses an
 // interactive body at its start, and (CMS_PROTOCOL) as a CMS manager, also
 // (NEEDS_ANSWER) declaring that it reads the answer, which a manager is not given.
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "framework/check.h"
@@ -17,6 +20,14 @@ void play() {
   const std::string_view mode = check::input.readWord("mode", 1, 10);
   if (mode == "flood") {
     for (std::int64_t line = 1; line <= 200000; ++line) check::team.writeLine("line ", line);
+    return;
+  }
+  if (mode == "ask") {
+    for (const char* question : {"1", "2"}) {
+      check::team.writeLine(question);
+      check::output.expect(std::string("a") + question);
+    }
+    check::output.end();
     return;
   }
   check::output.setWhitespace(check::Whitespace::strict);

@@ -280,6 +280,17 @@ TEST(CmsManagerStart, FailsTheCheckOnWhatItCannotDo) {
   }
 }
 
+// A team that answers until its input ends: a body that asks for the end of the team's
+// output closes the team's input first, so neither waits for the other.
+TEST_F(Interactive, EndClosesTheTeamsInputFirst) {
+  const JudgeReport report = runJudge(call(
+      INTERACTIVE_DRIVER, {"/bin/sh", "-c", "while read -r q; do echo \"a$q\"; done"}, "ask\n"));
+  ASSERT_EQ(report.passes.size(), 1u);
+  EXPECT_FALSE(report.passes[0].timedOut);
+  EXPECT_EQ(report.passes[0].team.exitCode, 0);
+  EXPECT_EQ(report.passes[0].validator.exitCode, 42) << report.passes[0].validatorError;
+}
+
 TEST(InteractiveUnderTheClassicProtocol, FailsAtItsStart) {
   ScratchDirectory scratch;
   writeFile(scratch.file("in"), "talk\n");
