@@ -10,6 +10,11 @@
 // answer files always fail the check, with the file's name added to the comment, as
 // does a read error on standard input.
 //
+// A live stream (the team's output in an interactive problem) reads no byte before a
+// call asks for it: when a read has used up what has arrived, the next byte is read
+// only by atEnd(), which every read asks first, so that the check never waits for a
+// byte the team sends only once it has had a reply.
+//
 // A stream that was never opened is all zero and can be closed safely.
 #pragma once
 

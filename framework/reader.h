@@ -28,6 +28,10 @@
 // number (from 1; none for a line), and quotes what was found, escaped and bounded:
 //   output line 3, column 5, token 12: expected an integer p[i] in [1, 100000], found "abc"
 //
+// The team's output in an interactive problem is read live (framework/char_stream.h):
+// a read returns as soon as the bytes that decide it have arrived, and lenient space()
+// and newline() pass only the whitespace that has arrived.
+//
 // Memory is constant whatever the files hold: numbers stream through, and a word or
 // line is kept only up to the length the body allows (one longer is a fault). The
 // views that readWord and readLine return stay valid until the stream's next read.

@@ -9,7 +9,7 @@
 // Nothing is written unless the body writes it. The bytes are kept until flush(),
 // until the buffer is full, or until the check needs them sent: before the body waits
 // for the team's next byte (the team cannot answer what it has not been sent) and when
-// the check ends.
+// the check accepts. Any other verdict sends nothing more.
 //
 // Where the bytes go is the protocol's: `team` is the team's standard input in an
 // interactive problem, `nextPassInput` the next pass's input in a multi-pass one. A
