@@ -56,8 +56,6 @@ void sendNextPass(std::string_view bytes) {
   if (!sent) failFeedback();
 }
 
-void finishNextPassInput() {}
-
 // Reads the whole regular file `name` in `directory` through `take`. Returns 1 when it
 // was read, -1 when it is missing, 0 when it cannot be read.
 template <typename Take>
@@ -144,7 +142,8 @@ void attachNextPassInput(int directory) {
   passDirectory = directory;
   nextPassDescriptor = -1;
   written = {};
-  nextPassInput.attach({sendNextPass, finishNextPassInput});
+  // nextpass.in is closed by writeNextPass, once it is whole, or dropped.
+  nextPassInput.attach({sendNextPass, nullptr});
 }
 
 bool writeNextPass(int directory, std::int64_t pass) {
