@@ -60,7 +60,7 @@ platform::OpenFailure CharStream::open(const char* path, StreamRole streamRole, 
   isOpen_ = true;
   ownsDescriptor_ = true;
   size_ = probeFileSize(path, streamRole);
-  attach(opened.descriptor, streamRole, path, byte26Ends);
+  attach(opened.descriptor, streamRole, path, byte26Ends, false);
   return platform::OpenFailure::None;
 }
 
@@ -72,8 +72,7 @@ bool CharStream::openDescriptor(int descriptor, StreamRole streamRole, std::stri
   }
   size_ = 0;
   ownsDescriptor_ = false;
-  live_ = live;
-  attach(descriptor, streamRole, streamName, byte26Ends);
+  attach(descriptor, streamRole, streamName, byte26Ends, live);
   return true;
 }
 
@@ -88,11 +87,12 @@ void CharStream::openEmpty(StreamRole streamRole, std::string_view streamName) {
 }
 
 void CharStream::attach(int descriptor, StreamRole streamRole, std::string_view streamName,
-                        bool byte26Ends) {
+                        bool byte26Ends, bool live) {
   name_ = ByteString(streamName);
   role_ = streamRole;
   isOpen_ = true;
   endsAtByte26_ = byte26Ends;
+  live_ = live;
   file_.descriptor = descriptor;
   file_.position = 0;
   file_.length = 0;

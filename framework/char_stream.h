@@ -195,8 +195,10 @@ class CharStream {
   // it. True at the end (also when nothing is pending), false when a byte is next.
   [[gnu::cold]] bool readPending();
 
-  // Binds an open descriptor and loads the first byte into the lookahead.
-  void attach(int descriptor, StreamRole role, std::string_view streamName, bool endsAtByte26);
+  // Binds an open descriptor and loads the first byte into the lookahead (a live
+  // stream's once a call asks for it).
+  void attach(int descriptor, StreamRole role, std::string_view streamName, bool endsAtByte26,
+              bool live);
 
   // skipChars over the buffer: `runLength` tells how many leading bytes of a span
   // belong to `set`, stopping at a byte 26.

@@ -7,7 +7,6 @@
 #include "framework/team.h"
 #include "framework/texts.h"
 #include "framework/verdict.h"
-#include "framework/writer.h"
 
 namespace check {
 namespace {
@@ -18,12 +17,11 @@ const GivenScore noScore{};
                              const GivenScore& score = noScore, bool nextPass = false) {
   // An accept first sends the team what it has still to read and closes its input,
   // then meets the end rule of the file under judgement's reader; each may end the
-  // check with a fault of its own. Any other verdict sends the team nothing more.
+  // check with a fault of its own. Any other verdict sends the team nothing more: what
+  // the body wrote and the team was not sent stays unsent.
   if (resultNumber == ResultOk) {
     closeTeamInput();
     endReaders();
-  } else {
-    team.abandon();
   }
   Verdict verdict = settleVerdict(resultNumber, comment, deliveredGrades() == Grades::All, utf8);
   if (verdict.resultNumber == ResultOk) {

@@ -97,14 +97,18 @@ void Reader::fail(Fault fault, const Message& text) const {
 }
 
 // Whitespace is passed a buffer at a time; a refill happens, as with readChar, only
-// when the buffer's last byte is passed.
+// when the buffer's last byte is passed. `arrivedOnly` stops at the end of what a live
+// stream has delivered: lenient space() and newline() stop there, and the next read
+// passes the rest, so that a body replies to a line before anything waits for the
+// team's next one.
 //
 // performance-critical; please benchmark (`make bench-readers`, R2). A loop of its own
 // rather than passUntil: through passUntil's pieces R2 takes 7 instructions more a
 // number (47.4 million against 46.0 million on n = 200000, by callgrind).
+template <bool arrivedOnly>
 void Reader::passWhitespace() {
   CharStream& stream = *stream_;
-  while (!stream.atEnd() && isWhitespace(stream.lookahead())) {
+  while (!(arrivedOnly && stream.pending()) && !stream.atEnd() && isWhitespace(stream.lookahead())) {
     const std::string_view bytes = stream.bufferedBytes();
     std::size_t count = 0;
     for (; count < bytes.size() && isWhitespace(bytes[count]); ++count) {
@@ -124,29 +128,15 @@ void Reader::passWhitespace() {
   }
 }
 
-// A live stream's whitespace as far as it has arrived, a byte at a time: lenient
-// space() and newline() stop there, and the next read passes the rest, so that a body
-// replies to a line before anything waits for the team's next one.
-void Reader::passArrivedWhitespace() {
-  CharStream& stream = *stream_;
-  while (!stream.pending() && !stream.atEnd() && isWhitespace(stream.lookahead())) {
-    if (stream.readChar() == '\n') {
-      ++position_.line;
-      position_.column = 1;
-    } else {
-      ++position_.column;
-    }
-  }
-}
-
+// Lenient space() and newline(): on a live stream, only what has arrived.
 void Reader::passSeparator() {
-  if (stream_->live()) return passArrivedWhitespace();
-  passWhitespace();
+  if (stream_->live()) return passWhitespace<true>();
+  passWhitespace<false>();
 }
 
 bool Reader::beforeToken() {
   used_ = true;
-  if (whitespace_ == Whitespace::lenient) passWhitespace();
+  if (whitespace_ == Whitespace::lenient) passWhitespace<false>();
   lastToken_ = {position_.line, position_.column, position_.token + 1};
   return !stream_->atEnd() && !isWhitespace(stream_->lookahead());
 }
@@ -219,7 +209,7 @@ void Reader::end() {
   // team reads its end of file first, or a team that reads until then would wait for
   // it while the check waits for the team's end.
   if (stream_->live()) closeTeamInput();
-  if (whitespace_ == Whitespace::lenient) passWhitespace();
+  if (whitespace_ == Whitespace::lenient) passWhitespace<false>();
   if (stream_->atEnd()) return;
   // Lenient, a token is what is left; strict, whatever byte is next.
   ByteString what("the end of the ");
@@ -232,7 +222,7 @@ void Reader::end() {
 
 bool Reader::atEnd() {
   used_ = true;
-  if (whitespace_ == Whitespace::lenient) passWhitespace();
+  if (whitespace_ == Whitespace::lenient) passWhitespace<false>();
   return stream_->atEnd();
 }
 

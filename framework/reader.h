@@ -219,8 +219,8 @@ class Reader {
     std::int64_t number = 0;
   };
 
+  template <bool arrivedOnly>
   void passWhitespace();
-  void passArrivedWhitespace();
   void passSeparator();
   bool beforeToken();
   template <typename Stops, typename Take>

@@ -82,7 +82,7 @@ void finishWithScore(const GivenScore& given, const Message& comment) {
     failCheck("a score cannot be negative: ", given.value);
   }
   if (given.kind == GivenScore::multiplier &&
-      (given.value < zero || given.value > makeDecimal(false, "1", 1, 0))) {
+      (given.value < zero || given.value > one)) {
     failCheck("a score multiplier must be in [0, 1]: ", given.value);
   }
   finishAccepting(given, false, comment);

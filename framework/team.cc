@@ -4,7 +4,6 @@
 
 #include "framework/char_stream.h"
 #include "framework/message.h"
-#include "framework/protocol.h"
 #include "framework/writer.h"
 #include "platform/files.h"
 #include "platform/platform.h"

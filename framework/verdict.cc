@@ -12,11 +12,22 @@ constexpr std::uint8_t lightCyan = 11;
 constexpr std::uint8_t lightRed = 12;
 constexpr std::uint8_t yellow = 14;
 
+// A verdict as settled; a score and a request for another pass are the finish's to add.
+Verdict made(ResultNumber resultNumber, std::string_view description, std::string_view comment,
+             bool utf8, std::uint8_t colour) {
+  Verdict verdict;
+  verdict.resultNumber = resultNumber;
+  verdict.description = ByteString(description);
+  verdict.comment = ByteString(comment);
+  verdict.utf8 = utf8;
+  verdict.colour = colour;
+  return verdict;
+}
+
 }  // namespace
 
 Verdict failedCheck(std::string_view comment) {
-  return {ResultCheckFailed, ByteString(activeTexts().verdictCheckFailed), ByteString(comment),
-          false, lightRed, {}, false};
+  return made(ResultCheckFailed, activeTexts().verdictCheckFailed, comment, false, lightRed);
 }
 
 // The framework's own comments are code page 866; the body's are in `utf8`'s encoding.
@@ -26,16 +37,14 @@ Verdict settleVerdict(ResultNumber resultNumber, std::string_view comment, bool 
   switch (resultNumber) {
     case ResultOk:
       if (!outputStream.atEndAfterBlanks()) {
-        return {ResultWrongFormat, ByteString(texts.verdictWrongFormat),
-                ByteString(texts.extraOutput), false, lightCyan, {}, false};
+        return made(ResultWrongFormat, texts.verdictWrongFormat, texts.extraOutput, false,
+                    lightCyan);
       }
-      return {ResultOk, ByteString(texts.verdictOk), ByteString(comment), utf8, lightGreen, {}, false};
+      return made(ResultOk, texts.verdictOk, comment, utf8, lightGreen);
     case ResultWrongAnswer:
-      return {resultNumber, ByteString(texts.verdictWrongAnswer), ByteString(comment), utf8,
-              lightRed, {}, false};
+      return made(resultNumber, texts.verdictWrongAnswer, comment, utf8, lightRed);
     case ResultWrongFormat:
-      return {resultNumber, ByteString(texts.verdictWrongFormat), ByteString(comment), utf8,
-              lightRed, {}, false};
+      return made(resultNumber, texts.verdictWrongFormat, comment, utf8, lightRed);
     case 3:
     case 4:
       return failedCheck(texts.badResultNumber);
@@ -53,7 +62,7 @@ Verdict settleVerdict(ResultNumber resultNumber, std::string_view comment, bool 
       if (partialGrade(resultNumber) < 0 && !negativeGrades) {
         return failedCheck(ByteString(texts.negativeGrade) + description);
       }
-      return {resultNumber, description, ByteString(comment), utf8, yellow, {}, false};
+      return made(resultNumber, description.view(), comment, utf8, yellow);
     }
   }
 }

@@ -56,6 +56,19 @@ void sendNextPass(std::string_view bytes) {
   if (!sent) failFeedback();
 }
 
+// Reads what is left of the file open at `descriptor` through `take`, then closes it;
+// false when a read fails.
+template <typename Take>
+bool readToEnd(int descriptor, Take take) {
+  static char buffer[16 * 1024];
+  std::ptrdiff_t count = 0;
+  while ((count = platform::readFile(descriptor, buffer, sizeof buffer)) > 0) {
+    take(std::string_view(buffer, static_cast<std::size_t>(count)));
+  }
+  platform::closeFile(descriptor);
+  return count == 0;
+}
+
 // Reads the whole regular file `name` in `directory` through `take`. Returns 1 when it
 // was read, -1 when it is missing, 0 when it cannot be read.
 template <typename Take>
@@ -63,33 +76,14 @@ int readFileIn(int directory, const char* name, Take take) {
   bool missing = false;
   const int descriptor = platform::openFileIn(directory, name, missing);
   if (descriptor < 0) return missing ? -1 : 0;
-  static char buffer[16 * 1024];
-  for (;;) {
-    const std::ptrdiff_t count = platform::readFile(descriptor, buffer, sizeof buffer);
-    if (count < 0) {
-      platform::closeFile(descriptor);
-      return 0;
-    }
-    if (count == 0) break;
-    take(std::string_view(buffer, static_cast<std::size_t>(count)));
-  }
-  platform::closeFile(descriptor);
-  return 1;
+  return readToEnd(descriptor, take) ? 1 : 0;
 }
 
 // The input file's print, or none when it cannot be read.
 bool printOfFile(const char* path, InputPrint& print) {
   const platform::OpenedFile opened = platform::openFileForReading(path);
-  if (opened.failure != platform::OpenFailure::None) return false;
-  static char buffer[16 * 1024];
-  for (;;) {
-    const std::ptrdiff_t count = platform::readFile(opened.descriptor, buffer, sizeof buffer);
-    if (count <= 0) {
-      platform::closeFile(opened.descriptor);
-      return count == 0;
-    }
-    print.add(std::string_view(buffer, static_cast<std::size_t>(count)));
-  }
+  return opened.failure == platform::OpenFailure::None &&
+         readToEnd(opened.descriptor, [&print](std::string_view bytes) { print.add(bytes); });
 }
 
 // Parses a record "pass length hash\n" of three decimal numbers.
