@@ -27,5 +27,6 @@
 #include "framework/run_check.h"      // runCheck, runIcpcCheck, runInputValidator, ...
 #include "framework/score.h"          // acceptWithScore, acceptWithScoreMultiplier, teamMessage
 #include "framework/writer.h"         // team, nextPassInput: what a body writes
+#include "generators/generator.h"     // runGenerator, arg, rng, test: a test's generator
 #include "text/byte_string.h"         // ByteString, the 255-byte text type
 #include "text/cp866.h"               // cp866("..."), texts in the checker's code page

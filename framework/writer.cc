@@ -5,7 +5,6 @@
 
 #include "decimals/exact_text.h"
 #include "framework/message.h"
-#include "text/byte_string.h"
 
 namespace check {
 
@@ -57,16 +56,34 @@ void Writer::put(std::string_view bytes) {
 
 void Writer::put(const Decimal& value) { put(exactText(value).view()); }
 
-void Writer::putSigned(std::int64_t value) {
-  ByteString digits;
-  appendDecimal(digits, value);
-  put(digits.view());
+// Digits two at a time from a table, right to left: a generator writes tens of
+// millions of integers, and this halves the divisions.
+void Writer::putUnsigned(std::uint64_t value) {
+  static constexpr char pairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  char digits[20];
+  char* at = digits + sizeof digits;
+  while (value >= 100) {
+    const auto pair = static_cast<std::size_t>(value % 100) * 2;
+    value /= 100;
+    at -= 2;
+    std::memcpy(at, pairs + pair, 2);
+  }
+  if (value >= 10) {
+    at -= 2;
+    std::memcpy(at, pairs + static_cast<std::size_t>(value) * 2, 2);
+  } else {
+    *--at = static_cast<char>('0' + value);
+  }
+  put(std::string_view(at, static_cast<std::size_t>(digits + sizeof digits - at)));
 }
 
-void Writer::putUnsigned(std::uint64_t value) {
-  ByteString digits;
-  appendDigits(digits, value);
-  put(digits.view());
+void Writer::putSigned(std::int64_t value) {
+  if (value >= 0) return putUnsigned(static_cast<std::uint64_t>(value));
+  put('-');
+  putUnsigned(0 - static_cast<std::uint64_t>(value));
 }
 
 }  // namespace check

@@ -1,0 +1,117 @@
+#include "generators/run_generator.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "generators/arguments.h"
+#include "generators/generator_fault.h"
+#include "generators/random.h"
+#include "generators/test_output.h"
+#include "platform/files.h"
+#include "platform/platform.h"
+#include "platform/process.h"
+
+namespace check {
+
+Writer test("a generator's test is written only while runGenerator runs its body");
+
+namespace {
+
+// The program's name in a fault's line.
+std::string_view generatorName = "generator";
+
+// The test as written so far: testBlocks of `testBlockSize` bytes from the C allocator, the
+// last one filled to `lastBlockSize`. Blocks, not one growing array, so that no byte is
+// copied twice however long the test.
+constexpr std::size_t testBlockSize = std::size_t{4} << 20;
+std::vector<char*> testBlocks;
+std::size_t lastBlockSize = testBlockSize;
+
+void keepTestBytes(std::string_view bytes) {
+  while (!bytes.empty()) {
+    if (lastBlockSize == testBlockSize) {
+      char* block = static_cast<char*>(std::malloc(testBlockSize));
+      if (block == nullptr) generatorFault("no memory left to keepTestBytes the test in");
+      testBlocks.push_back(block);
+      lastBlockSize = 0;
+    }
+    const std::size_t part = bytes.size() < testBlockSize - lastBlockSize ? bytes.size() : testBlockSize - lastBlockSize;
+    std::memcpy(testBlocks.back() + lastBlockSize, bytes.data(), part);
+    lastBlockSize += part;
+    bytes.remove_prefix(part);
+  }
+}
+
+void writeKeptTest() {
+  for (std::size_t i = 0; i < testBlocks.size(); ++i) {
+    const std::size_t size = i + 1 == testBlocks.size() ? lastBlockSize : testBlockSize;
+    std::size_t written = 0;
+    const platform::WriteFailure failure = platform::writeCounting(1, {testBlocks[i], size}, written);
+    if (failure == platform::WriteFailure::BrokenPipe) {
+      generatorFault("cannot write the test to standard output: its reader has gone (a closed pipe)");
+    }
+    if (failure != platform::WriteFailure::None) {
+      generatorFault("cannot write the test to standard output: ", std::strerror(errno));
+    }
+  }
+}
+
+}  // namespace
+
+void generatorFault(std::string_view message) {
+  test.abandon();
+  std::string line(generatorName);
+  line.append(": ").append(message).append("\n");
+  (void)platform::writeAll(2, line);
+  platform::exitProcess(1);
+}
+
+FaultText& FaultText::addSigned(std::int64_t value) {
+  if (value < 0) text_.push_back('-');
+  return addUnsigned(value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value));
+}
+
+FaultText& FaultText::addUnsigned(std::uint64_t value) {
+  char digits[20];
+  int count = 0;
+  do {
+    digits[count++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value != 0);
+  while (count > 0) text_.push_back(digits[--count]);
+  return *this;
+}
+
+FixedText fixed(double value, int digits) {
+  if (!std::isfinite(value)) generatorFault("fixed: the value is no finite number");
+  if (digits < 0 || digits > 30) generatorFault("fixed: ", digits, " digits after the point is not in [0, 30]");
+  FixedText text;
+  const std::to_chars_result result =
+      std::to_chars(text.bytes, text.bytes + sizeof text.bytes, value, std::chars_format::fixed, digits);
+  text.size = static_cast<std::size_t>(result.ptr - text.bytes);
+  return text;
+}
+
+void runGenerator(int argc, char** argv, GeneratorBody body) {
+  if (argc > 0 && argv[0] != nullptr) {
+    const std::string_view path = argv[0];
+    const std::size_t slash = path.rfind('/');
+    generatorName = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  }
+  // A closed pipe is a write that fails with EPIPE, reported, not a silent signal.
+  platform::ignoreBrokenPipes();
+  setGeneratorArguments(argc > 0 ? argc - 1 : 0, argc > 0 ? argv + 1 : argv);
+  rng.setSeed(argumentsSeed());
+  test.attach({keepTestBytes, nullptr});
+  body();
+  refuseUnaskedArguments();
+  test.flush();
+  writeKeptTest();
+  platform::exitProcess(0);
+}
+
+}  // namespace check
