@@ -10,8 +10,8 @@ include(CMakePackageConfigHelpers)
 # which a package of the same name would replace on installation.
 set(CHECK_DEBIAN_PACKAGE_NAME contest-check)
 
-# What a checking body includes, as "framework/<name>.h", "decimals/<name>.h" and
-# "text/<name>.h" both in
+# What a checking body or a generator includes, as "framework/<name>.h",
+# "decimals/<name>.h", "generators/<name>.h" and "text/<name>.h" both in
 # this tree and when installed. The protocols' internals, the system's texts and the
 # platform layer stay private.
 set(CHECK_PUBLIC_HEADERS
@@ -25,6 +25,18 @@ set(CHECK_PUBLIC_HEADERS
   framework/run_check.h
   framework/score.h
   framework/writer.h
+)
+set(CHECK_PUBLIC_GENERATOR_HEADERS
+  generators/arguments.h
+  generators/generator.h
+  generators/generator_fault.h
+  generators/graph.h
+  generators/graphs.h
+  generators/points.h
+  generators/random.h
+  generators/run_generator.h
+  generators/test_output.h
+  generators/trees.h
 )
 set(CHECK_PUBLIC_DECIMAL_HEADERS
   decimals/decimal.h
@@ -58,6 +70,7 @@ install(TARGETS check_framework EXPORT CheckFrameworkTargets
 install(FILES ${CHECK_PUBLIC_HEADERS} DESTINATION ${CHECK_INSTALL_INCLUDEDIR}/framework)
 install(FILES ${CHECK_PUBLIC_TEXT_HEADERS} DESTINATION ${CHECK_INSTALL_INCLUDEDIR}/text)
 install(FILES ${CHECK_PUBLIC_DECIMAL_HEADERS} DESTINATION ${CHECK_INSTALL_INCLUDEDIR}/decimals)
+install(FILES ${CHECK_PUBLIC_GENERATOR_HEADERS} DESTINATION ${CHECK_INSTALL_INCLUDEDIR}/generators)
 
 # find_package(CheckFramework) gives the one imported target check::framework.
 install(EXPORT CheckFrameworkTargets
@@ -108,19 +121,23 @@ set(CHECK_EXAMPLE_FILES
   partial-grades/sample/output.txt
   derangement/CMakeLists.txt derangement/README.md derangement/classic_main.cc
   derangement/cms_main.cc derangement/icpc_main.cc derangement/derangement.cc derangement/derangement.h
+  derangement/derangement_gen.cc
   derangement/sample/answer.txt derangement/sample/input.txt derangement/sample/output.txt
   shortest-path/CMakeLists.txt shortest-path/README.md shortest-path/classic_main.cc
   shortest-path/icpc_main.cc shortest-path/shortest_path.cc shortest-path/shortest_path.h
+  shortest-path/shortest_path_gen.cc
   shortest-path/sample/answer.txt shortest-path/sample/input.txt
   shortest-path/sample/output.txt
   close-real/CMakeLists.txt close-real/README.md close-real/classic_main.cc
   close-real/cms_main.cc close-real/icpc_main.cc close-real/close_real.cc close-real/close_real.h
+  close-real/close_real_gen.cc
   close-real/sample/answer.txt close-real/sample/input.txt close-real/sample/output.txt
   derangement-input/CMakeLists.txt derangement-input/README.md
   derangement-input/derangement_input.cc
   derangement-input/sample/invalid.txt derangement-input/sample/valid.txt
   guess-number/CMakeLists.txt guess-number/README.md guess-number/cms_main.cc
   guess-number/icpc_main.cc guess-number/guess_number.cc guess-number/guess_number.h
+  guess-number/guess_number_gen.cc
   guess-number/sample/answer.txt guess-number/sample/input.txt
   guess-passes/CMakeLists.txt guess-passes/README.md guess-passes/icpc_main.cc
   guess-passes/guess_passes.cc guess-passes/guess_passes.h

@@ -38,6 +38,16 @@ expected_headers="./check/decimals/decimal.h
 ./check/framework/run_check.h
 ./check/framework/score.h
 ./check/framework/writer.h
+./check/generators/arguments.h
+./check/generators/generator.h
+./check/generators/generator_fault.h
+./check/generators/graph.h
+./check/generators/graphs.h
+./check/generators/points.h
+./check/generators/random.h
+./check/generators/run_generator.h
+./check/generators/test_output.h
+./check/generators/trees.h
 ./check/text/byte_string.h
 ./check/text/cp866.h"
 [ "$headers" = "$expected_headers" ] || fail "installed headers: $headers"
@@ -380,6 +390,23 @@ cms_build derangement derangement.cc derangement.h cms_main.cc
 cms_build close-real close_real.cc close_real.h cms_main.cc
 judge_build guess-number guess_number.cc guess_number.h icpc_main.cc
 judge_build guess-passes guess_passes.cc guess_passes.h icpc_main.cc
+
+# The examples' generators, built as outside projects (above) and from the one-file
+# form with the build script: both make the test of `17` that the golden file says.
+for example in derangement shortest-path guess-number close-real; do
+  dir=$work/generators/$example
+  mkdir -p "$work/generators"
+  cp -R "$kit" "$dir"
+  cp "$prefix/share/doc/contest-check/examples/$example/${example//-/_}_gen.cc" "$dir/"
+  quietly "the build script for $example-gen" env -C "$dir" CXX="$cxx" ./build
+  golden=$(awk -v command="$example-gen 17" '{ digest = $1; $1 = ""; if (substr($0, 2) == command) print digest }' \
+    "$source_dir/tests/generators_golden.txt")
+  [ -n "$golden" ] || fail "$example-gen: no golden digest of \"$example-gen 17\""
+  for program in "$work/$example/$example-gen" "$dir/run"; do
+    digest=$("$program" 17 | sha256sum | cut -d' ' -f1)
+    [ "$digest" = "$golden" ] || fail "$program 17: SHA-256 $digest, expected $golden"
+  done
+done
 
 # One case of an example under every protocol it runs under: the classic program's
 # exit code (0, 1, 2 or 5) and comment. The ICPC programs exit 42, 43, 43 or 5 for

@@ -49,6 +49,16 @@ expected="./usr/bin/check
 ./usr/include/check/framework/run_check.h
 ./usr/include/check/framework/score.h
 ./usr/include/check/framework/writer.h
+./usr/include/check/generators/arguments.h
+./usr/include/check/generators/generator.h
+./usr/include/check/generators/generator_fault.h
+./usr/include/check/generators/graph.h
+./usr/include/check/generators/graphs.h
+./usr/include/check/generators/points.h
+./usr/include/check/generators/random.h
+./usr/include/check/generators/run_generator.h
+./usr/include/check/generators/test_output.h
+./usr/include/check/generators/trees.h
 ./usr/include/check/text/byte_string.h
 ./usr/include/check/text/cp866.h
 ./usr/$libdir/cmake/CheckFramework/CheckFrameworkConfig.cmake
@@ -66,6 +76,7 @@ expected="./usr/bin/check
 ./usr/share/doc/$package/examples/close-real/classic_main.cc
 ./usr/share/doc/$package/examples/close-real/close_real.cc
 ./usr/share/doc/$package/examples/close-real/close_real.h
+./usr/share/doc/$package/examples/close-real/close_real_gen.cc
 ./usr/share/doc/$package/examples/close-real/cms_main.cc
 ./usr/share/doc/$package/examples/close-real/icpc_main.cc
 ./usr/share/doc/$package/examples/close-real/sample/answer.txt
@@ -82,6 +93,7 @@ expected="./usr/bin/check
 ./usr/share/doc/$package/examples/derangement/cms_main.cc
 ./usr/share/doc/$package/examples/derangement/derangement.cc
 ./usr/share/doc/$package/examples/derangement/derangement.h
+./usr/share/doc/$package/examples/derangement/derangement_gen.cc
 ./usr/share/doc/$package/examples/derangement/icpc_main.cc
 ./usr/share/doc/$package/examples/derangement/sample/answer.txt
 ./usr/share/doc/$package/examples/derangement/sample/input.txt
@@ -91,6 +103,7 @@ expected="./usr/bin/check
 ./usr/share/doc/$package/examples/guess-number/cms_main.cc
 ./usr/share/doc/$package/examples/guess-number/guess_number.cc
 ./usr/share/doc/$package/examples/guess-number/guess_number.h
+./usr/share/doc/$package/examples/guess-number/guess_number_gen.cc
 ./usr/share/doc/$package/examples/guess-number/icpc_main.cc
 ./usr/share/doc/$package/examples/guess-number/sample/answer.txt
 ./usr/share/doc/$package/examples/guess-number/sample/input.txt
@@ -120,6 +133,7 @@ expected="./usr/bin/check
 ./usr/share/doc/$package/examples/shortest-path/sample/output.txt
 ./usr/share/doc/$package/examples/shortest-path/shortest_path.cc
 ./usr/share/doc/$package/examples/shortest-path/shortest_path.h
+./usr/share/doc/$package/examples/shortest-path/shortest_path_gen.cc
 ./usr/share/man/man1/check-icpc.1
 ./usr/share/man/man1/check.1"
 expected=$(printf '%s\n' "$expected" | sort)
