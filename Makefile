@@ -1,7 +1,7 @@
 # The front door: `make` builds build/check, `make example` shows verdicts on the
 # bundled tests, `make test` runs every test. `./run TARGET` does the same on a machine
 # that has no make yet.
-.PHONY: all deps build example test sanitize bench bench-icpc bench-readers clean fuzz-build fuzz fuzz-smoke stress
+.PHONY: all deps build example test sanitize bench bench-icpc bench-readers bench-generators clean fuzz-build fuzz fuzz-smoke stress
 
 all: build
 
@@ -88,6 +88,19 @@ BENCH_N ?= 1000000
 bench-readers: build
 	python3 bench/run.py --set readers --program build/bench_read_integers \
 	  --derangement build/bench_derangement --integers $(BENCH_INTEGERS) --n $(BENCH_N)
+
+# The generators' workloads (bench/generators.cc: 10^7 integers, a permutation of 10^7,
+# distinct values, trees, a graph, points), each timed against a plain loop writing
+# the same bytes 1 MiB a write, and against jngen and tgen where their checkouts are
+# in JNGEN and TGEN (default /tmp/jngen, /tmp/tgen; built for the benchmark only).
+# make bench-generators BENCH_GENERATORS_SCALE=10 for a short run.
+JNGEN ?= /tmp/jngen
+TGEN ?= /tmp/tgen
+BENCH_GENERATORS_SCALE ?= 1
+bench-generators: build
+	python3 bench/generators.py --program build/bench_generators \
+	  --yardstick build/bench_write_yardstick --jngen $(JNGEN) --tgen $(TGEN) \
+	  --scale $(BENCH_GENERATORS_SCALE)
 
 clean:
 	rm -rf build build-sanitize build-fuzz

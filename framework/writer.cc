@@ -1,5 +1,6 @@
 #include "framework/writer.h"
 
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 
@@ -65,6 +66,20 @@ void Writer::putUnsigned(std::uint64_t value) {
       "8081828384858687888990919293949596979899";
   char digits[20];
   char* at = digits + sizeof digits;
+  // With room for the longest number, the digits go straight into the buffer.
+  if (bufferSize - size_ >= sizeof digits && buffer_ != nullptr && attached()) {
+    // The digits' count from the bit length (1233 / 4096 is just above log10 2),
+    // less one below the next power of ten.
+    static constexpr std::uint64_t powers[20] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000,
+        100000000, 1000000000, 10000000000, 100000000000, 1000000000000, 10000000000000,
+        100000000000000, 1000000000000000, 10000000000000000, 100000000000000000,
+        1000000000000000000, 10000000000000000000u};
+    const auto guess = static_cast<std::size_t>(std::bit_width(value | 1) * 1233 >> 12);
+    const std::size_t count = guess + 1 - ((value | 1) < powers[guess] ? 1 : 0);
+    at = buffer_ + size_ + count;
+    size_ += count;
+  }
+  char* const end = at;
   while (value >= 100) {
     const auto pair = static_cast<std::size_t>(value % 100) * 2;
     value /= 100;
@@ -77,7 +92,8 @@ void Writer::putUnsigned(std::uint64_t value) {
   } else {
     *--at = static_cast<char>('0' + value);
   }
-  put(std::string_view(at, static_cast<std::size_t>(digits + sizeof digits - at)));
+  if (end != digits + sizeof digits) return;
+  put(std::string_view(at, static_cast<std::size_t>(end - at)));
 }
 
 void Writer::putSigned(std::int64_t value) {

@@ -81,7 +81,14 @@ class Writer {
       putUnsigned(static_cast<std::uint64_t>(value));
     }
   }
-  void put(char byte) { put(std::string_view(&byte, 1)); }
+  void put(char byte) {
+    // One byte into a buffer with room: the separators between a generator's numbers.
+    if (size_ < bufferSize && buffer_ != nullptr && attached()) {
+      buffer_[size_++] = byte;
+      return;
+    }
+    put(std::string_view(&byte, 1));
+  }
   void put(const Decimal& value);
   void putSigned(std::int64_t value);
   void putUnsigned(std::uint64_t value);

@@ -1,0 +1,206 @@
+#!/usr/bin/env python3
+"""The generators' benchmark: eight workloads (bench/generators.cc), each writing its
+test to a file, timed against a yardstick and against the same workloads written with
+jngen and with tgen where their checkouts are at hand.
+
+The yardstick (bench/write_yardstick.cc) is a plain loop that writes the same bytes as
+our generator's test, read into memory first, with one write(2) per MiB; it times its
+writes itself. The generators are timed whole, as a jury's tool runs them (start,
+generation, writing, exit), standard output to a file in a fresh temporary directory.
+Each program runs once to warm up, then the programs take turns for --runs rounds; a
+ratio is the median over the rounds of the program's time over the reference's time
+in the same round, and the times shown are medians. Peak resident memory is the
+largest over the rounds (getrusage of the child).
+
+jngen and tgen are built here, for this benchmark only, from checkouts outside this
+tree (--jngen DIR holding jngen.h, --tgen DIR holding src/tgen.h); a workload a peer
+does not offer, or a peer that is absent, shows as a dash. tgen's header asserts
+`static_assert(false, ...)` in a template, which compilers before GCC 13 and Clang 17
+reject at once; the copy it is built from here has that one assertion made dependent
+on the template argument, which changes nothing it generates.
+
+    python3 bench/generators.py --program build/bench_generators \
+        --yardstick build/bench_write_yardstick [--jngen /tmp/jngen] [--tgen /tmp/tgen] \
+        [--runs 5] [--scale 1]
+"""
+
+import argparse
+import datetime
+import os
+import platform
+import re
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+WORKLOADS = [
+    ("uniform", "10^7 integers of [1, 10^9], ten a line", True),
+    ("permutation", "a permutation of 10^7", True),
+    ("distinct-dense", "10^6 distinct of [1, 2*10^6]", True),
+    ("distinct-wide", "10^6 distinct of [1, 10^18]", True),
+    ("tree", "uniform tree, 10^6 vertices", True),
+    ("tree-skewed", "skewed tree (t = 5), 10^6 vertices", True),
+    ("graph", "simple graph, n = m = 10^6", True),
+    ("points", "10^6 distinct points of [1, 10^9]^2", True),
+]
+
+
+def build_peer(name, source, include, work, cxx):
+    """Builds bench/peers/<name>_workloads.cc against `include`; the program, or None."""
+    program = os.path.join(work, name + "_workloads")
+    result = subprocess.run([cxx, "-std=c++20", "-O2", "-I", include, "-o", program, source],
+                            capture_output=True, text=True)
+    if result.returncode != 0:
+        print(f"{name}: does not build, left out:\n{result.stderr[-2000:]}", file=sys.stderr)
+        return None
+    return program
+
+
+def run_timed(command, output):
+    """Runs `command` with standard output to `output`: (seconds, exit code, peak KiB)."""
+    with open(output, "wb") as out:
+        start = time.perf_counter()
+        process = subprocess.Popen(command, stdout=out, stderr=subprocess.PIPE)
+        _, status, usage = os.wait4(process.pid, 0)
+        elapsed = time.perf_counter() - start
+        process.returncode = os.waitstatus_to_exitcode(status)
+        error = process.stderr.read()
+        process.stderr.close()
+    return elapsed, process.returncode, usage.ru_maxrss, error
+
+
+def yardstick_time(yardstick, source, output):
+    with open(output, "wb") as out:
+        result = subprocess.run([yardstick, source], stdout=out, stderr=subprocess.PIPE, text=True,
+                                check=True)
+    return float(result.stderr.strip())
+
+
+def describe_machine():
+    cpu = platform.processor() or platform.machine()
+    try:
+        with open("/proc/cpuinfo") as info:
+            for line in info:
+                if line.startswith("model name"):
+                    cpu = line.split(":", 1)[1].strip()
+                    break
+    except OSError:
+        pass
+    return f"{cpu}, {os.cpu_count()} cores, Linux {platform.release()}"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--yardstick", required=True)
+    parser.add_argument("--jngen", default="/tmp/jngen")
+    parser.add_argument("--tgen", default="/tmp/tgen")
+    parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--scale", type=int, default=1, help="divide every size by this")
+    parser.add_argument("--cxx", default=os.environ.get("CXX", "g++"))
+    args = parser.parse_args()
+
+    work = tempfile.mkdtemp(prefix="bench-generators.")
+    try:
+        peers = {}
+        jngen_header = os.path.join(args.jngen, "jngen.h")
+        if os.path.isfile(jngen_header):
+            peers["jngen"] = build_peer("jngen", os.path.join(os.path.dirname(__file__), "peers",
+                                                              "jngen_workloads.cc"),
+                                        args.jngen, work, args.cxx)
+        else:
+            print(f"jngen: no {jngen_header}, left out", file=sys.stderr)
+        tgen_header = os.path.join(args.tgen, "src", "tgen.h")
+        if os.path.isfile(tgen_header):
+            include = os.path.join(work, "tgen-include")
+            os.makedirs(include)
+            with open(tgen_header) as header:
+                text = header.read()
+            text = re.sub(r"static_assert\(\s*false,", "static_assert(sizeof(GEN) == 0,", text)
+            with open(os.path.join(include, "tgen.h"), "w") as header:
+                header.write(text)
+            peers["tgen"] = build_peer("tgen", os.path.join(os.path.dirname(__file__), "peers",
+                                                            "tgen_workloads.cc"),
+                                       include, work, args.cxx)
+        else:
+            print(f"tgen: no {tgen_header}, left out", file=sys.stderr)
+        peers = {name: program for name, program in peers.items() if program}
+
+        rows = []
+        for workload, title, linear in WORKLOADS:
+            ours_command = [args.program, "1", f"workload={workload}", f"scale={args.scale}"]
+            commands = {"ours": ours_command}
+            for name, program in peers.items():
+                commands[name] = [program, workload, str(args.scale)]
+            outputs = {name: os.path.join(work, f"{workload}.{name}") for name in commands}
+            offered = {}
+            # The warm-up run, which also says whether a peer offers the workload.
+            for name, command in commands.items():
+                _, code, _, error = run_timed(command, outputs[name])
+                offered[name] = code == 0
+                if name == "ours" and code != 0:
+                    sys.exit(f"{workload}: our generator failed: {error.decode(errors='replace')}")
+            size = os.path.getsize(outputs["ours"])
+            reference = os.path.join(work, f"{workload}.reference")
+            shutil.copyfile(outputs["ours"], reference)
+            times = {name: [] for name in commands if offered[name]}
+            peaks = {name: 0 for name in commands}
+            ratios = {name: [] for name in commands if offered[name]}
+            versus = {name: [] for name in commands if offered[name]}
+            for _ in range(args.runs):
+                yard = yardstick_time(args.yardstick, reference, os.path.join(work, "yardstick.out"))
+                round_times = {}
+                for name in times:
+                    elapsed, code, peak, error = run_timed(commands[name], outputs[name])
+                    if code != 0:
+                        sys.exit(f"{workload}: {name} failed: {error.decode(errors='replace')}")
+                    round_times[name] = elapsed
+                    times[name].append(elapsed)
+                    peaks[name] = max(peaks[name], peak)
+                for name, elapsed in round_times.items():
+                    ratios[name].append(elapsed / yard)
+                    versus[name].append(elapsed / round_times["ours"])
+                times.setdefault("yardstick", []).append(yard)
+            rows.append((workload, title, linear, size, times, ratios, versus, peaks, offered))
+            for path in list(outputs.values()) + [reference]:
+                os.remove(path)
+
+        print(f"# Generators: `make bench-generators` ({datetime.date.today()})\n")
+        print(describe_machine())
+        if args.scale != 1:
+            print(f"Every size divided by {args.scale} (--scale).")
+        print(f"{args.runs} rounds; times are medians; \"x yard\" is the median of the per-round ratio "
+              "of the program's whole run to the yardstick's writes of the same bytes, 1 MiB a write; "
+              "\"vs ours\" is the median per-round ratio of the peer's time to ours (above 1: ours is faster); "
+              "peak is the largest resident memory of a run.\n")
+        header = "| workload | bytes | yardstick | ours | ours x yard | ours peak |"
+        rule = "|---|---|---|---|---|---|"
+        for name in ("jngen", "tgen"):
+            header += f" {name} | {name} vs ours | {name} peak |"
+            rule += "---|---|---|"
+        print(header)
+        print(rule)
+        for workload, title, linear, size, times, ratios, versus, peaks, offered in rows:
+            ours = statistics.median(times["ours"])
+            line = (f"| {title} | {size / 2**20:.1f} MiB | {statistics.median(times['yardstick']) * 1000:.1f} ms"
+                    f" | {ours * 1000:.0f} ms | {statistics.median(ratios['ours']):.1f}"
+                    f"{'' if linear else ' (not linear)'} | {peaks['ours'] / 1024:.0f} MiB |")
+            for name in ("jngen", "tgen"):
+                if name in times:
+                    peer = statistics.median(times[name])
+                    line += (f" {peer * 1000:.0f} ms | {statistics.median(versus[name]):.1f}"
+                             f" | {peaks[name] / 1024:.0f} MiB |")
+                elif name in offered:
+                    line += " not offered | - | - |"
+                else:
+                    line += " absent | - | - |"
+            print(line)
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
