@@ -10,7 +10,7 @@ generation, writing, exit), standard output to a file in a fresh temporary direc
 Each program runs once to warm up, then the programs take turns for --runs rounds; a
 ratio is the median over the rounds of the program's time over the reference's time
 in the same round, and the times shown are medians. Peak resident memory is the
-largest over the rounds (getrusage of the child).
+largest over the rounds, as GNU time (/usr/bin/time) reports it.
 
 jngen and tgen are built here, for this benchmark only, from checkouts outside this
 tree (--jngen DIR holding jngen.h, --tgen DIR holding src/tgen.h); a workload a peer
@@ -60,16 +60,19 @@ def build_peer(name, source, include, work, cxx):
 
 
 def run_timed(command, output):
-    """Runs `command` with standard output to `output`: (seconds, exit code, peak KiB)."""
+    """Runs `command` with standard output to `output`: (seconds, exit code, peak KiB,
+    standard error). The peak is GNU time's: a child of this Python starts with the
+    Python's own memory counted in its getrusage peak."""
+    peak_file = output + ".peak"
     with open(output, "wb") as out:
         start = time.perf_counter()
-        process = subprocess.Popen(command, stdout=out, stderr=subprocess.PIPE)
-        _, status, usage = os.wait4(process.pid, 0)
+        result = subprocess.run(["/usr/bin/time", "-f", "%M", "-o", peak_file] + command,
+                                stdout=out, stderr=subprocess.PIPE)
         elapsed = time.perf_counter() - start
-        process.returncode = os.waitstatus_to_exitcode(status)
-        error = process.stderr.read()
-        process.stderr.close()
-    return elapsed, process.returncode, usage.ru_maxrss, error
+    with open(peak_file) as peak:
+        lines = peak.read().split()
+    os.remove(peak_file)
+    return elapsed, result.returncode, int(lines[-1]) if lines else 0, result.stderr
 
 
 def yardstick_time(yardstick, source, output):
@@ -150,6 +153,7 @@ def main():
             peaks = {name: 0 for name in commands}
             ratios = {name: [] for name in commands if offered[name]}
             versus = {name: [] for name in commands if offered[name]}
+            yard_times = []
             for _ in range(args.runs):
                 yard = yardstick_time(args.yardstick, reference, os.path.join(work, "yardstick.out"))
                 round_times = {}
@@ -163,8 +167,8 @@ def main():
                 for name, elapsed in round_times.items():
                     ratios[name].append(elapsed / yard)
                     versus[name].append(elapsed / round_times["ours"])
-                times.setdefault("yardstick", []).append(yard)
-            rows.append((workload, title, linear, size, times, ratios, versus, peaks, offered))
+                yard_times.append(yard)
+            rows.append((workload, title, linear, size, times, yard_times, ratios, versus, peaks, offered))
             for path in list(outputs.values()) + [reference]:
                 os.remove(path)
 
@@ -183,9 +187,9 @@ def main():
             rule += "---|---|---|"
         print(header)
         print(rule)
-        for workload, title, linear, size, times, ratios, versus, peaks, offered in rows:
+        for workload, title, linear, size, times, yard_times, ratios, versus, peaks, offered in rows:
             ours = statistics.median(times["ours"])
-            line = (f"| {title} | {size / 2**20:.1f} MiB | {statistics.median(times['yardstick']) * 1000:.1f} ms"
+            line = (f"| {title} | {size / 2**20:.1f} MiB | {statistics.median(yard_times) * 1000:.1f} ms"
                     f" | {ours * 1000:.0f} ms | {statistics.median(ratios['ours']):.1f}"
                     f"{'' if linear else ' (not linear)'} | {peaks['ours'] / 1024:.0f} MiB |")
             for name in ("jngen", "tgen"):
