@@ -27,7 +27,6 @@ on the template argument, which changes nothing it generates.
 import argparse
 import datetime
 import os
-import platform
 import re
 import shutil
 import statistics
@@ -35,6 +34,8 @@ import subprocess
 import sys
 import tempfile
 import time
+
+from run import machine_line
 
 WORKLOADS = [
     ("uniform", "10^7 integers of [1, 10^9], ten a line", True),
@@ -80,19 +81,6 @@ def yardstick_time(yardstick, source, output):
         result = subprocess.run([yardstick, source], stdout=out, stderr=subprocess.PIPE, text=True,
                                 check=True)
     return float(result.stderr.strip())
-
-
-def describe_machine():
-    cpu = platform.processor() or platform.machine()
-    try:
-        with open("/proc/cpuinfo") as info:
-            for line in info:
-                if line.startswith("model name"):
-                    cpu = line.split(":", 1)[1].strip()
-                    break
-    except OSError:
-        pass
-    return f"{cpu}, {os.cpu_count()} cores, Linux {platform.release()}"
 
 
 def main():
@@ -173,7 +161,7 @@ def main():
                 os.remove(path)
 
         print(f"# Generators: `make bench-generators` ({datetime.date.today()})\n")
-        print(describe_machine())
+        print(machine_line())
         if args.scale != 1:
             print(f"Every size divided by {args.scale} (--scale).")
         print(f"{args.runs} rounds; times are medians; \"x yard\" is the median of the per-round ratio "

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 
+#include "decimals/digits.h"
 #include "decimals/float_token.h"
 #include "generators/generator_fault.h"
 
@@ -123,16 +124,8 @@ Decimal Random::decimal(const Decimal& lo, const Decimal& hi, int digits) {
   }
   needOrderedRange("decimal", low, high);
   const std::int64_t drawn = uniform(low, high);
-  const std::uint64_t magnitude =
-      drawn < 0 ? 0 - static_cast<std::uint64_t>(drawn) : static_cast<std::uint64_t>(drawn);
   char text[20];
-  int count = 0;
-  for (std::uint64_t rest = magnitude; rest != 0; rest /= 10) ++count;
-  std::uint64_t rest = magnitude;
-  for (int i = count - 1; i >= 0; --i) {
-    text[i] = static_cast<char>('0' + rest % 10);
-    rest /= 10;
-  }
+  const int count = drawn == 0 ? 0 : writeDigits(magnitudeOf(drawn), text);
   return makeDecimal(drawn < 0, text, count, -digits);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "decimals/digits.h"
 #include "generators/arguments.h"
 #include "generators/generator_fault.h"
 #include "generators/random.h"
@@ -72,17 +73,12 @@ void generatorFault(std::string_view message) {
 
 FaultText& FaultText::addSigned(std::int64_t value) {
   if (value < 0) text_.push_back('-');
-  return addUnsigned(value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value));
+  return addUnsigned(magnitudeOf(value));
 }
 
 FaultText& FaultText::addUnsigned(std::uint64_t value) {
   char digits[20];
-  int count = 0;
-  do {
-    digits[count++] = static_cast<char>('0' + value % 10);
-    value /= 10;
-  } while (value != 0);
-  while (count > 0) text_.push_back(digits[--count]);
+  text_.append(digits, static_cast<std::size_t>(writeDigits(value, digits)));
   return *this;
 }
 
