@@ -198,59 +198,73 @@ TEST_F(Passes, AStaleRecordStartsAtPassOne) {
   }
 }
 
-// A later pass whose state is not the one its record names, or cannot be read, fails
-// the check as any pass's failure does: its line after the earlier pass's, and no next
-// pass or record left beside it. For the tests' driver and for the example.
+// A later pass whose state is not the one its record names, or whose state or record
+// cannot be read, fails the check as any pass's failure does: its line after the
+// earlier pass's, and no next pass or record left beside it (an empty directory in a
+// record's place is removed too). For the tests' driver and for the example.
 TEST_F(Passes, AStateThatCannotBeLoadedFailsThePass) {
-  const std::string statePath = scratch_.file("feedback/check-state.bin");
-  const std::string readError =
+  const std::string state = "check-state.bin";
+  const std::string record = "check-pass.txt";
+  const std::string stateError =
       "judge error: cannot read the pass state feedback/check-state.bin\n";
+  const std::string recordError =
+      "judge error: cannot read the pass record feedback/check-pass.txt\n";
   const std::string mismatch =
       "judge error: the pass state feedback/check-state.bin does not match its record\n";
+  using Make = std::function<void(const std::string& path)>;
   struct Case {
     const char* name;
-    std::function<void()> make;  // done to the state left by the first pass
+    std::string file;  // the record or the state, as the first pass left it
+    Make make;         // done to it
     std::string line;
     bool needsState;  // the state must hold bytes (the driver's "x"; the example keeps none)
   };
-  const auto replaceBy = [statePath](const std::function<void()>& make) {
-    return [statePath, make] {
-      ASSERT_EQ(unlink(statePath.c_str()), 0);
-      make();
+  const auto replaceBy = [](const Make& make) {
+    return [make](const std::string& path) {
+      ASSERT_EQ(unlink(path.c_str()), 0);
+      make(path);
     };
   };
+  const Make fifo =
+      replaceBy([](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); });
+  const Make directory =
+      replaceBy([](const std::string& path) { ASSERT_EQ(mkdir(path.c_str(), 0755), 0); });
+  const Make link = [this](const std::string& path) {
+    ASSERT_EQ(rename(path.c_str(), scratch_.file("moved").c_str()), 0);
+    ASSERT_EQ(symlink("../moved", path.c_str()), 0);
+  };
   const std::vector<Case> cases = {
-      {"Fifo", replaceBy([&] { ASSERT_EQ(mkfifo(statePath.c_str(), 0644), 0); }), readError, false},
-      {"Directory", replaceBy([&] { ASSERT_EQ(mkdir(statePath.c_str(), 0755), 0); }), readError,
-       false},
-      {"Link", replaceBy([&] {
-         writeFile(scratch_.file("state"), "x");
-         ASSERT_EQ(symlink("../state", statePath.c_str()), 0);
-       }),
-       readError, false},
-      {"Missing", replaceBy([] {}),
+      {"StateFifo", state, fifo, stateError, false},
+      {"StateDirectory", state, directory, stateError, false},
+      {"StateLink", state, link, stateError, false},
+      {"StateMissing", state, replaceBy([](const std::string&) {}),
        "judge error: the pass state feedback/check-state.bin is missing\n", false},
-      {"Cut", [&] { ASSERT_EQ(truncate(statePath.c_str(), 0), 0); }, mismatch, true},
-      {"Changed", [&] { writeFile(statePath, "y"); }, mismatch, true},
-      {"Longer",
-       [&] {
-         std::string state;
-         readFile(statePath, state);
-         writeFile(statePath, state + "x");
+      {"StateCut", state, [](const std::string& path) { ASSERT_EQ(truncate(path.c_str(), 0), 0); },
+       mismatch, true},
+      {"StateChanged", state, [](const std::string& path) { writeFile(path, "y"); }, mismatch,
+       true},
+      {"StateLonger", state,
+       [](const std::string& path) {
+         std::string bytes;
+         readFile(path, bytes);
+         writeFile(path, bytes + "x");
        },
        mismatch, false},
+      {"RecordFifo", record, fifo, recordError, false},
+      {"RecordDirectory", record, directory, recordError, false},
+      {"RecordLink", record, link, recordError, false},
   };
   for (const Problem& problem : {passDriver, guessPasses}) {
     for (const Case& c : cases) {
       if (c.needsState && problem.program != passDriver.program) continue;
       const std::string name = std::string(problem.name) + "/" + c.name;
       startSecondPass(problem);
-      c.make();
+      c.make(scratch_.file("feedback/" + c.file));
       const ProgramRun run = pass(problem.lastOutput, problem.program);
       EXPECT_EQ(run.exitCode, 5) << name;
       EXPECT_EQ(run.standardError, c.line) << name;
       EXPECT_EQ(feedback("judgemessage.txt"), problem.firstLine + c.line) << name;
-      std::remove(scratch_.file("state").c_str());
+      std::remove(scratch_.file("moved").c_str());
       EXPECT_EQ(feedbackFiles(), std::set<std::string>{"judgemessage.txt"}) << name;
     }
   }
