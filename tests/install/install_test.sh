@@ -18,6 +18,7 @@ need ninja ninja-build
 need iconv libc-bin
 need man man-db
 need script bsdutils
+need g++ g++
 
 prefix=$work/prefix
 quietly "cmake --install into $prefix" cmake --install "$build_dir" --prefix "$prefix"
@@ -230,6 +231,12 @@ rm "$work/problem/without-build-script/build"
 quietly "the build script" env -C "$judge" CXX="$cxx" ./build
 quietly "compiling output_validator/" env -C "$work/problem/without-build-script" \
   sh -c "$(printf %q "$cxx") -std=c++20 -O2 -Wall -Wextra -Werror $cxx_flags -o validator *.cc"
+# The package tools' own C++ rules, for a directory without the build script: every
+# source at once with g++ in GNU C++23 (and statically, as problemtools links).
+quietly "compiling output_validator/ by the package tools' C++ rule" \
+  env -C "$work/problem/without-build-script" \
+  sh -c 'g++ -g -O2 -std=gnu++23 -o tools-rule *.cc -Wall -Wfatal-errors &&
+    g++ -O2 -std=gnu++23 -static -o tools-rule-static *.cc'
 # A body written for the earlier layout includes "framework/check.h"; the build
 # script links the header there for it.
 flat=$work/problem/flat
@@ -240,7 +247,8 @@ done
 quietly "the build script, a body that includes framework/check.h" env -C "$flat" CXX="$cxx" ./build
 
 for program in "$grades_icpc" "$judge/run" "$work/problem/without-build-script/validator" \
-  "$flat/run"; do
+  "$work/problem/without-build-script/tools-rule" \
+  "$work/problem/without-build-script/tools-rule-static" "$flat/run"; do
   # The sample, as the example's README shows it.
   rm -rf "$work/feedback"
   mkdir "$work/feedback"
