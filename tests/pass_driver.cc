@@ -20,7 +20,7 @@ void judgePass() {
   check::nextPassInput.writeLine("pass ", pass + 1);
   const std::string state(check::passState());
   check::keepForNextPass(state + "x");
-  const std::string_view word = check::output.readWord("word", 1, 10);
+  const auto word = check::output.readWord("word", 1, 10);
   if (word == "next") check::nextPass("pass ", pass, ", state ", check::quoted(state));
   if (word == "wa") check::wrongAnswer("pass ", pass);
   if (word == "fail") check::failCheck("pass ", pass);
