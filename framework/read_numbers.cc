@@ -114,7 +114,9 @@ void Reader::realFault(Fault fault, const Token& token, std::string_view what,
     if (*min > *max) boundsFault(what, name, message("min ", *min, " is above max ", *max));
     range.addAll(" in [", *min, ", ", *max, "]");
   }
-  if (maxFraction != nullptr) range.addAll(" with at most ", *maxFraction, " digits after the point");
+  if (maxFraction != nullptr) {
+    range.addAll(" with at most ", *maxFraction, " digits after the point");
+  }
   tokenFault(fault, token, what, name, range);
 }
 
@@ -262,7 +264,9 @@ Decimal Reader::finishReal(std::string_view name, const Decimal* min, const Deci
     });
     status = reader.finish(value);
   }
-  if (status != FloatStatus::number) realFault(Fault::format, token, "a real", name, min, max, nullptr);
+  if (status != FloatStatus::number) {
+    realFault(Fault::format, token, "a real", name, min, max, nullptr);
+  }
   if (min != nullptr && (value < *min || value > *max)) {
     realFault(Fault::value, token, "a real", name, min, max, nullptr);
   }

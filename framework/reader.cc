@@ -54,13 +54,6 @@ namespace {
 // The innermost Context in scope; each one links to the one around it.
 const Context* innermost = nullptr;
 
-void addContexts(Message& text, const Context* context, const Message& (*textOf)(const Context&),
-                 const Context* (*outerOf)(const Context&)) {
-  if (context == nullptr) return;
-  addContexts(text, outerOf(*context), textOf, outerOf);
-  text.addAll(textOf(*context).view(), ": ");
-}
-
 }  // namespace
 
 void Context::enter() {
@@ -71,11 +64,15 @@ void Context::enter() {
 // Scopes end innermost first, so the one around this one is innermost again.
 Context::~Context() { innermost = outer_; }
 
+void Context::addFrom(Message& text, const Context* context) {
+  if (context == nullptr) return;
+  addFrom(text, context->outer_);
+  text.addAll(context->text_.view(), ": ");
+}
+
 Message Context::inScope() {
   Message text;
-  addContexts(
-      text, innermost, [](const Context& c) -> const Message& { return c.text_; },
-      [](const Context& c) { return c.outer_; });
+  addFrom(text, innermost);
   return text;
 }
 
@@ -217,15 +214,19 @@ void Reader::lengthFault(Fault fault, const Token& token, std::string_view what,
   tokenFault(fault, token, what, name, range);
 }
 
-// The body asked for a value that none could be: a failed check, whoever's stream.
+// The body asked for what no stream could hold: a failed check, whoever's stream, at
+// the read's place.
+void Reader::bodyFault(const Message& fault) const {
+  Message text = Context::inScope();
+  text.addAll(tokenPlace(lastToken_).view(), fault.view());
+  finishCheck(ResultCheckFailed, text);
+}
+
 void Reader::boundsFault(std::string_view what, std::string_view name,
                          const Message& bounds) const {
-  Message text = Context::inScope();
-  text.add(tokenPlace(lastToken_).view());
-  text.addAll("the checker's bounds for ", what);
+  Message text = message("the checker's bounds for ", what);
   if (!name.empty()) text.addAll(" ", name);
-  text.addAll(" are the wrong way round: ", bounds.view());
-  finishCheck(ResultCheckFailed, text);
+  bodyFault(text.addAll(" are the wrong way round: ", bounds.view()));
 }
 
 void Reader::whitespaceFault(std::string_view expected) {
@@ -350,9 +351,7 @@ Message oneOfText(std::initializer_list<std::string_view> words, Case letters) {
 
 std::size_t Reader::readOneOf(std::string_view name, std::initializer_list<std::string_view> words,
                               Case letters) {
-  if (words.size() == 0) {
-    boundsFault("one of no words", name, message("there is no word to choose from"));
-  }
+  if (words.size() == 0) bodyFault(message("the checker gives no word to choose from for ", name));
   if (!beforeToken()) tokenFault(Fault::format, Token{}, "a word", name, oneOfText(words, letters));
   std::size_t longest = 0;
   for (const std::string_view word : words) longest = std::max(longest, word.size());
@@ -419,7 +418,9 @@ String Reader::readLine(std::string_view name, std::size_t minLength, std::size_
   line.bytes = text.view();
   position_.column += line.length;
   if (strict && carriageReturn) {
-    if (minLength > maxLength) lengthFault(Fault::format, line, "a line", name, minLength, maxLength, {});
+    if (minLength > maxLength) {
+      lengthFault(Fault::format, line, "a line", name, minLength, maxLength, {});
+    }
     tokenFault(Fault::format, line, "a line", name, message(" with no carriage return"));
   }
   // A line's own carriage return is no part of it, wherever the buffer ended.

@@ -171,6 +171,7 @@ class Context {
 
  private:
   void enter();
+  static void addFrom(Message& text, const Context* context);
 
   Message text_;
   const Context* outer_ = nullptr;
@@ -235,7 +236,8 @@ class Reader {
   String readWord(std::string_view name, std::size_t minLength, std::size_t maxLength,
                   const CharSet& allowed = tokenChars);
   /// A token equal to one of `words` (compared as `letters` says): which one, from 0. Any
-  /// other token is a fault of value, its message listing the words allowed.
+  /// other token is a fault of value, its message listing the words allowed; no words
+  /// at all fail the check, the body's fault.
   std::size_t readOneOf(std::string_view name, std::initializer_list<std::string_view> words,
                         Case letters = Case::exact);
   /// A token equal to `literal`, byte for byte.
@@ -302,10 +304,12 @@ class Reader {
   [[noreturn]] void lengthFault(Fault fault, const Token& token, std::string_view what,
                                 std::string_view name, std::size_t minLength,
                                 std::size_t maxLength, const Message& detail);
+  [[noreturn]] void bodyFault(const Message& fault) const;
   [[noreturn]] void boundsFault(std::string_view what, std::string_view name,
                                 const Message& bounds) const;
-  [[noreturn, gnu::cold]] void integerFault(Fault fault, const Token& token, std::string_view name,
-                                 std::int64_t min, std::int64_t max);
+  [[noreturn, gnu::cold]] void integerFault(Fault fault, const Token& token,
+                                            std::string_view name, std::int64_t min,
+                                            std::int64_t max);
   [[noreturn]] void realFault(Fault fault, const Token& token, std::string_view what,
                               std::string_view name, const Decimal* min, const Decimal* max,
                               const int* maxFraction);
@@ -324,7 +328,7 @@ class Reader {
   Whitespace whitespace_ = Whitespace::lenient;
   bool judged_ = false;
   bool used_ = false;
-  KeptBytes kept_;  // a literal's or chosen word's bytes that crossed a refill, never past its limit
+  KeptBytes kept_;  // a literal's or chosen word's bytes across a refill, never past its limit
 };
 
 /// A real that the body writes as text (a bound, a tolerance: "1e-6"), exactly; one

@@ -12,8 +12,8 @@
 //     O:wrong:why  O:wrongformat:why  O:oneof:v:YES,NO  O:oneofany:v:YES,NO
 //     O:keepword:w:1:5  O:keepline:s:0:9  O:kept  O:context:case_3  O:endcontext
 // keepword and keepline read as word and line do but keep the value, and kept puts
-// every value kept so far, as it is then, whole and unquoted; context opens a Context of its text (an
-// underscore for each space) until endcontext or the script's end.
+// every value kept so far, as it is then, whole and unquoted; context opens a Context
+// of its text (an underscore for each space) until endcontext or the script's end.
 // When the script ends, the body accepts with "read " and every value read, comma
 // separated (atend and atnewline read 1 or 0, oneof the index), for the tests to
 // compare.

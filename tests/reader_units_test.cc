@@ -116,7 +116,8 @@ TEST(String, AValueOfItsOwn) {
     String moved = std::move(original);
     String moveAssigned("other, long enough to be allocated and then freed");
     moveAssigned = std::move(moved);
-    for (const String* value : {&copy, static_cast<const String*>(&assigned), static_cast<const String*>(&moveAssigned)}) {
+    const String* const values[] = {&copy, &assigned, &moveAssigned};
+    for (const String* value : values) {
       EXPECT_EQ(value->view(), text);
       EXPECT_EQ(value->size(), text.size());
       EXPECT_EQ(value->empty(), text.empty());
