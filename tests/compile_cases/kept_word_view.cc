@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "framework/check.h"
+#include "check.h"
 
 void guess() {
 #if defined(MISUSE)
