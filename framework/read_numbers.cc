@@ -179,7 +179,10 @@ std::int64_t Reader::readInt(std::string_view name, std::int64_t min, std::int64
   // eight at a time where the word loads allow (up to 15 digits), else one by one.
   // Eight at a time, R1 (ten-digit numbers, strict) takes 243 instructions a number
   // in place of 334 and R2 (six-digit numbers, lenient) 242 in place of 290, by
-  // callgrind.
+  // callgrind. The fast path marked likely keeps the compiler's layout of it whatever
+  // the fault paths hold: R1 218.0 and R2 45.98 million instructions (10^6 integers;
+  // n = 200000), where without the mark the range texts made only on a fault cost R2
+  // one jump a number (46.18).
   const std::string_view bytes = stream_->bufferedBytes();
   const char* const first = bytes.data();
   const char* const last = first + bytes.size();
@@ -201,7 +204,7 @@ std::int64_t Reader::readInt(std::string_view name, std::int64_t min, std::int64
   std::int64_t value = 0;
   if (digit < last && isWhitespace(*digit) && digit > digits &&
       (*digits != '0' || (digit - digits == 1 && digits == first)) &&
-      magnitude <= (std::uint64_t{1} << 63) - (digits == first ? 1 : 0)) {
+      magnitude <= (std::uint64_t{1} << 63) - (digits == first ? 1 : 0)) [[likely]] {
     const auto length = static_cast<std::size_t>(digit - first);
     value = digits == first ? static_cast<std::int64_t>(magnitude)
                             : static_cast<std::int64_t>(0 - magnitude);
