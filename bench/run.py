@@ -387,25 +387,32 @@ def run_readers(bench, validator, derangement, words_validator, scanf_words):
     os.makedirs(feedback, exist_ok=True)
     rows = []
 
-    def validator_command(path):
-        return [validator], path
+    def input_validator_row(key, description, program, make_file, count, small_count,
+                            references):
+        """An input validator's row: `program` (and each of `references`, a dict of
+        name and program, confirmed and timed beside it) on the file of `count`
+        tokens that `make_file` writes, its memory also at `small_count`."""
+        # One call first, as in the other sets, before any memory is measured.
+        small = make_file(bench.directory, small_count)
+        for command in [program, *references.values()]:
+            confirm_input_verdict(([command], small))
+        small_peak = runner.peak_memory(([program], small))
+        os.remove(small)
+        path = make_file(bench.directory, count)
+        for command in [program, *references.values()]:
+            confirm_input_verdict(([command], path))
+        print("bench: %s (%s)" % (key, format_bytes(os.path.getsize(path))), file=sys.stderr)
+        results = measure(runner, {
+            "check": ([program], path),
+            **{name: ([command], path) for name, command in references.items()},
+            "limit": ([bench.limit, path, os.devnull], None),
+        }, arguments.runs, 1)
+        rows.append((key, description, count + 1, os.path.getsize(path), results, small_peak))
+        os.remove(path)
 
-    # One call first, as in the other sets, before any memory is measured.
-    small = reader_workloads.integers(bench.directory, SMALL_INTEGERS)
-    confirm_input_verdict(validator_command(small))
-    small_peak = runner.peak_memory(validator_command(small))
-    os.remove(small)
-    path = reader_workloads.integers(bench.directory, arguments.integers)
-    confirm_input_verdict(validator_command(path))
-    print("bench: R1 (%s)" % format_bytes(os.path.getsize(path)), file=sys.stderr)
-    results = measure(runner, {
-        "check": validator_command(path),
-        "limit": ([bench.limit, path, os.devnull], None),
-    }, arguments.runs, 1)
-    rows.append(("R1", "input validator, %d integers ten a line, strict: readInt, space(), "
-                 "newline(), end()" % arguments.integers, arguments.integers + 1,
-                 os.path.getsize(path), results, small_peak))
-    os.remove(path)
+    input_validator_row("R1", "input validator, %d integers ten a line, strict: readInt, space(), "
+                        "newline(), end()" % arguments.integers, validator,
+                        reader_workloads.integers, arguments.integers, SMALL_INTEGERS, {})
 
     def derangement_command(paths):
         input_file, output, answer = paths
@@ -429,26 +436,11 @@ def run_readers(bench, validator, derangement, words_validator, scanf_words):
                  results, small_peak))
     remove(*paths)
 
-    if words_validator is None:
-        return rows
-    small = reader_workloads.words(bench.directory, SMALL_WORDS)
-    confirm_input_verdict(([words_validator], small))
-    confirm_input_verdict(([scanf_words], small))
-    small_peak = runner.peak_memory(([words_validator], small))
-    os.remove(small)
-    path = reader_workloads.words(bench.directory, arguments.words)
-    confirm_input_verdict(([words_validator], path))
-    confirm_input_verdict(([scanf_words], path))
-    print("bench: R3 (%s)" % format_bytes(os.path.getsize(path)), file=sys.stderr)
-    results = measure(runner, {
-        "check": ([words_validator], path),
-        "scanf": ([scanf_words], path),
-        "limit": ([bench.limit, path, os.devnull], None),
-    }, arguments.runs, 1)
-    rows.append(("R3", "input validator, %d words of 1 to 10 letters ten a line, strict: "
-                 "readWord, space(), newline(), end()" % arguments.words, arguments.words + 1,
-                 os.path.getsize(path), results, small_peak))
-    os.remove(path)
+    if words_validator is not None:
+        input_validator_row("R3", "input validator, %d words of 1 to 10 letters ten a line, "
+                            "strict: readWord, space(), newline(), end()" % arguments.words,
+                            words_validator, reader_workloads.words, arguments.words,
+                            SMALL_WORDS, {"scanf": scanf_words})
     return rows
 
 
