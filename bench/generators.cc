@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/check.h"
+#include "check.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/check.h"
+#include "check.h"
 
 namespace {
 

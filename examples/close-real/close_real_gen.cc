@@ -4,7 +4,7 @@
 //
 //   close-real-gen 17                         in [-1e9, 1e9], 6 digits after the point
 //   close-real-gen 17 lo=0 hi=1 digits=15
-#include "framework/check.h"
+#include "check.h"
 
 void makeCloseRealTest() {
   const check::Decimal lo = check::argReal("lo", "-1e12", "1e12", "-1e9");

@@ -2,7 +2,7 @@
 //
 //   derangement-gen 17             n drawn from the seed, uniform in [2, 100000]
 //   derangement-gen 17 n=1000      n = 1000
-#include "framework/check.h"
+#include "check.h"
 
 void makeDerangementTest() {
   const std::int64_t n = check::arg<std::int64_t>("n", 2, 100000, check::rng.uniform(2, 100000));

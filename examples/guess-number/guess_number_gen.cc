@@ -4,7 +4,7 @@
 //   guess-number-gen 17 n=1000 x=1      both given
 //   guess-number-gen 17 n=1000 skew=5   x drawn towards n (the largest of 6 draws);
 //                                       skew=-5 towards 1
-#include "framework/check.h"
+#include "check.h"
 
 void makeGuessNumberTest() {
   const std::int64_t n = check::arg<std::int64_t>("n", 1, 1000000000, check::rng.uniform(1, 1000000000));

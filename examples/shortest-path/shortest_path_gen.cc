@@ -6,7 +6,7 @@
 //   shortest-path-gen 17 n=5 m=4 s=1 t=5
 #include <algorithm>
 
-#include "framework/check.h"
+#include "check.h"
 
 void makeShortestPathTest() {
   const std::int64_t n = check::arg<std::int64_t>("n", 1, 100000, check::rng.uniform(2, 1000));
