@@ -70,8 +70,13 @@ class String {
 
   friend bool operator==(const String& x, const String& y) { return x.view() == y.view(); }
   friend bool operator==(const String& x, std::string_view y) { return x.view() == y; }
-  friend auto operator<=>(const String& x, const String& y) { return x.view() <=> y.view(); }
-  friend auto operator<=>(const String& x, std::string_view y) { return x.view() <=> y; }
+  // By compare(): libc++ 14 has no <=> of string_views.
+  friend std::strong_ordering operator<=>(const String& x, const String& y) {
+    return x.view().compare(y.view()) <=> 0;
+  }
+  friend std::strong_ordering operator<=>(const String& x, std::string_view y) {
+    return x.view().compare(y) <=> 0;
+  }
 
  private:
   friend class Reader;
