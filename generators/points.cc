@@ -52,7 +52,7 @@ bool isPrime(std::uint64_t value) {
   return true;
 }
 
-// Which halfPlane of the plane a nonzero vector points into: 0 from angle 0 (included) to
+// Which half of the plane a nonzero vector points into: 0 from angle 0 (included) to
 // pi (excluded), 1 for the rest.
 int halfPlane(const Point& v) { return v.y > 0 || (v.y == 0 && v.x > 0) ? 0 : 1; }
 

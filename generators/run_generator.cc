@@ -25,7 +25,7 @@ namespace {
 // The program's name in a fault's line.
 std::string_view generatorName = "generator";
 
-// The test as written so far: testBlocks of `testBlockSize` bytes from the C allocator, the
+// The test as written so far: blocks of `testBlockSize` bytes from the C allocator, the
 // last one filled to `lastBlockSize`. Blocks, not one growing array, so that no byte is
 // copied twice however long the test.
 constexpr std::size_t testBlockSize = std::size_t{4} << 20;
@@ -36,7 +36,7 @@ void keepTestBytes(std::string_view bytes) {
   while (!bytes.empty()) {
     if (lastBlockSize == testBlockSize) {
       char* block = static_cast<char*>(std::malloc(testBlockSize));
-      if (block == nullptr) generatorFault("no memory left to keepTestBytes the test in");
+      if (block == nullptr) generatorFault("no memory left to keep the test in");
       testBlocks.push_back(block);
       lastBlockSize = 0;
     }
@@ -61,10 +61,19 @@ void writeKeptTest() {
   }
 }
 
+// Gives the kept test's blocks back: before the process ends, which leaves no block
+// behind whichever way it ends.
+void releaseKeptTest() {
+  for (char* block : testBlocks) std::free(block);
+  testBlocks.clear();
+  lastBlockSize = testBlockSize;
+}
+
 }  // namespace
 
 void generatorFault(std::string_view message) {
   test.abandon();
+  releaseKeptTest();
   std::string line(generatorName);
   line.append(": ").append(message).append("\n");
   (void)platform::writeAll(2, line);
@@ -107,6 +116,7 @@ void runGenerator(int argc, char** argv, GeneratorBody body) {
   refuseUnaskedArguments();
   test.flush();
   writeKeptTest();
+  releaseKeptTest();
   platform::exitProcess(0);
 }
 

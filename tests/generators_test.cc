@@ -182,7 +182,9 @@ TEST(Random, DistinctValuesEveryOrderedChoiceEquallyLikely) {
   Random random(8);
   // Both ways: a partial shuffle of a range at most twice k (3 of [1, 5]), Floyd's
   // sampling of a wider one (2 of [0, 9]).
-  for (const auto& [k, hi] : std::vector<std::pair<std::int64_t, std::int64_t>>{{3, 5}, {2, 9}}) {
+  for (const auto& [count, top] : std::vector<std::pair<std::int64_t, std::int64_t>>{{3, 5}, {2, 9}}) {
+    const std::int64_t k = count;
+    const std::int64_t hi = top;
     std::vector<std::vector<std::int64_t>> choices;
     for (std::int64_t a = 0; a <= hi; ++a) {
       for (std::int64_t b = 0; b <= hi; ++b) {
