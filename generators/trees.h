@@ -1,6 +1,7 @@
 // Trees on n vertices (n >= 1), as a Graph of n - 1 edges (generators/graph.h). Laid
-// out as built, edge i - 1 joins vertex i to its parent, a vertex below i; shuffled
-// (the default), the labels, the edges' order and each edge's ends are random.
+// out as built, edge i - 1 joins vertex i to its parent, a vertex below i (randomTree:
+// the edges in the order the decoding makes them, parent first); shuffled (the
+// default), the labels, the edges' order and each edge's ends are random.
 //
 //   randomTree(n)        uniform among the n^(n-2) labelled trees: a uniform Pruefer
 //                        sequence decoded in O(n)
