@@ -50,7 +50,11 @@ void checkGrade(std::int64_t grade) {
 }  // namespace
 
 void finishCheck(ResultNumber resultNumber, std::string_view comment) {
-  finishWith(resultNumber, comment, false);
+  finishCheck(resultNumber, message(comment));
+}
+
+void finishCheck(ResultNumber resultNumber, const ByteString& comment) {
+  finishWith(resultNumber, comment.view(), false);
 }
 
 void finishCheck(ResultNumber resultNumber, const Message& comment) {
@@ -62,6 +66,10 @@ void finishAccepting(const GivenScore& score, bool nextPass, const Message& comm
 }
 
 void finishWithGrade(std::int64_t grade, std::string_view comment) {
+  finishWithGrade(grade, message(comment));
+}
+
+void finishWithGrade(std::int64_t grade, const ByteString& comment) {
   checkGrade(grade);
   finishCheck(static_cast<ResultNumber>(ResultPartial + grade), comment);
 }

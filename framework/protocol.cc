@@ -48,7 +48,7 @@ void runProtocol(StartProtocol start, int argc, char** argv, BodyWithArguments b
 const BodyWithArguments& runningBody() { return activeBody; }
 
 void refuseInteractiveBody() {
-  if (activeBody.interactive) finishCheck(ResultCheckFailed, activeTexts().noTeam);
+  if (activeBody.interactive) finishCheck(ResultCheckFailed, ByteString(activeTexts().noTeam));
 }
 
 void passArguments(void (*takeArguments)(Arguments arguments), Arguments given) {

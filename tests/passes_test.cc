@@ -60,7 +60,7 @@ TEST_F(Passes, CarryTheirNumberStateAndMessages) {
   takeNextPass();
   const ProgramRun last = pass("ok");
   EXPECT_EQ(last.exitCode, 42);
-  EXPECT_EQ(last.standardError, "accepted: pass 3, state \"xx\"\n");
+  EXPECT_EQ(last.standardError, "");  // the line is judgemessage.txt's alone
   EXPECT_EQ(feedback("judgemessage.txt"),
             "accepted: pass 1, state \"\"\n"
             "accepted: pass 2, state \"x\"\n"
@@ -88,7 +88,7 @@ TEST_F(Passes, NoNextPassBesideAnyOtherVerdict) {
     takeNextPass();
     const ProgramRun run = pass(c.output);
     EXPECT_EQ(run.exitCode, c.exitCode) << c.output;
-    EXPECT_EQ(run.standardError, c.line) << c.output;
+    EXPECT_EQ(run.standardError, "") << c.output;
     EXPECT_EQ(feedback("judgemessage.txt"), "accepted: pass 1, state \"\"\n" + c.line) << c.output;
     EXPECT_EQ(feedbackFiles(), std::set<std::string>{"judgemessage.txt"}) << c.output;
   }
@@ -109,7 +109,7 @@ TEST_F(Passes, TakeNextpassInByItsPath) {
   EXPECT_EQ(feedback("nextpass.in"), "pass 3\n");
   const ProgramRun last = passOn("ok");
   EXPECT_EQ(last.exitCode, 42);
-  EXPECT_EQ(last.standardError, "accepted: pass 3, state \"xx\"\n");
+  EXPECT_EQ(last.standardError, "");  // the line is judgemessage.txt's alone
   EXPECT_EQ(feedbackFiles(), std::set<std::string>{"judgemessage.txt"});
 }
 

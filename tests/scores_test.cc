@@ -149,7 +149,7 @@ void expectIcpc(const char* program, const ScoreCase& c, const IcpcScore& expect
                                      .workingDirectory = scratch.path(),
                                      .standardInputFile = "out"});
   EXPECT_EQ(run.exitCode, expected.exitCode);
-  EXPECT_EQ(run.standardError, expected.judgeMessage.empty() ? "accepted\n" : expected.judgeMessage);
+  EXPECT_EQ(run.standardError, "");  // no terminal: the line is judgemessage.txt's alone
   std::string judgeMessage, score, multiplier;
   readFile(scratch.file("feedback/judgemessage.txt"), judgeMessage);
   readFile(scratch.file("feedback/score.txt"), score);
