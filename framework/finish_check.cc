@@ -4,6 +4,7 @@
 #include "framework/message.h"
 #include "framework/protocol.h"
 #include "framework/reader.h"
+#include "framework/score.h"
 #include "framework/team.h"
 #include "framework/texts.h"
 #include "framework/verdict.h"
@@ -19,7 +20,13 @@ const GivenScore noScore{};
   // then meets the end rule of the file under judgement's reader; each may end the
   // check with a fault of its own. Any other verdict sends the team nothing more: what
   // the body wrote and the team was not sent stays unsent.
+  // The team's message goes with the accept the body gave: an accept that the end
+  // rule turns into a rejection (output left over, a team that stopped reading)
+  // delivers none beside the rejection.
+  Message toTeam;
   if (resultNumber == ResultOk) {
+    toTeam = givenTeamMessage();
+    setTeamMessage({});
     closeTeamInput();
     endReaders();
   }
@@ -27,6 +34,7 @@ const GivenScore noScore{};
   if (verdict.resultNumber == ResultOk) {
     verdict.score = score;
     verdict.nextPass = nextPass;
+    setTeamMessage(toTeam);
   }
   // Closed before the delivery writes its files, also after a failure (a stream that
   // never opened closes as a no-op): a check that failed for want of descriptors

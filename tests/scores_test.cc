@@ -178,35 +178,49 @@ INSTANTIATE_TEST_SUITE_P(Cases, Scores, ::testing::ValuesIn(scoreCases), caseNam
 
 // The team's message: under the ICPC protocol written for a verdict of the team's,
 // never for a failed check, a stale one never shown; under the CMS protocol the
-// contestant's line in place of CMS's own words, escaped as every line there.
+// contestant's line in place of CMS's own words, escaped as every line there. It goes
+// with the body's own verdict: an accept that the framework's end rules turn into a
+// rejection carries none.
 TEST(TeamMessage, OnlyAsTheBodyGivesIt) {
   struct Case {
     std::string request;
+    std::string output;
     int exitCode;
     std::string teamMessage;
     CmsDelivered cms;
   };
+  const std::string blanksLeft = "wrong output format: more than blanks left in the output";
+  const std::string tokenLeft =
+      "wrong output format: output line 1, column 3, token 2: expected the end of the output, "
+      "found \"2\"";
   const Case cases[] = {
       {"ok team well done\n",
+       "",
        42,
        "well done\n",
        {0, "1.0\n", "well done\nADMIN_MESSAGE: accepted\n"}},
       {"wa team try \x01 again\n",
+       "",
        43,
        "try \xE2\x98\xBA again\n",
        {0, "0.0\n", "try \xE2\x98\xBA again\nADMIN_MESSAGE: wrong answer: wrong\n"}},
       {"multiplier 0.5 team \xC2\xB1 half \x14\n",
+       "",
        42,
        "\xC2\xB1 half \xC2\xB6\n",
        {0, "0.5\n", "\\xC2\\xB1 half \\x14\nADMIN_MESSAGE: accepted: scored\n"}},
-      {"fail team never shown\n", 5, "", cmsFailed("failed")},
-      {"ok\n", 42, "", cmsScored("1.0", "success", "accepted")},
+      {"fail team never shown\n", "", 5, "", cmsFailed("failed")},
+      {"ok\n", "", 42, "", cmsScored("1.0", "success", "accepted")},
+      {"unread team well done\n", "", 42, "well done\n",
+       {0, "1.0\n", "well done\nADMIN_MESSAGE: accepted\n"}},
+      {"unread team well done\n", "1\n", 43, "", cmsScored("0.0", "wrong", blanksLeft)},
+      {"onetoken team well done\n", "1 2\n", 43, "", cmsScored("0.0", "wrong", tokenLeft)},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.request);
+    SCOPED_TRACE(c.request + " on " + c.output);
     ScratchDirectory scratch;
     writeFile(scratch.file("in"), c.request);
-    writeFile(scratch.file("out"), "");
+    writeFile(scratch.file("out"), c.output);
     writeFile(scratch.file("ans"), "");
     ASSERT_EQ(mkdir(scratch.file("feedback").c_str(), 0755), 0);
     writeFile(scratch.file("feedback/teammessage.txt"), "earlier\n");
