@@ -2,6 +2,7 @@
 
 #include "framework/constraints.h"
 #include "framework/finish_check.h"
+#include "framework/reader.h"
 #include "framework/report.h"
 #include "framework/texts.h"
 #include "platform/command_line.h"
@@ -22,6 +23,10 @@ DeliverVerdict activeDelivery = reportBeforeStart;
 Grades activeGrades = Grades::All;
 BodyWithArguments activeBody;
 
+// The default output validator's flags that takeDefaultValidatorFlags took.
+bool caseSensitiveTaken = false;
+bool spaceChangeSensitiveTaken = false;
+
 }  // namespace
 
 void setDelivery(DeliverVerdict deliver, Grades grades) {
@@ -40,7 +45,15 @@ void deliverVerdict(const Verdict& verdict) {
 void runProtocol(StartProtocol start, int argc, char** argv, BodyWithArguments body) {
   platform::startPlatform(argc, argv);
   activeBody = body;
+  caseSensitiveTaken = false;
+  spaceChangeSensitiveTaken = false;
   start(body.takeArguments);
+  // The file under judgement's whitespace must then be exactly what the body reads.
+  if (spaceChangeSensitiveTaken) {
+    for (Reader* reader : {&input, &output, &answer}) {
+      if (reader->judged()) reader->setWhitespace(Whitespace::strict);
+    }
+  }
   body.check();
   finishCheck(ResultOk, "");
 }
@@ -78,11 +91,19 @@ void openStandardInput(CharStream& stream, StreamRole role) {
 void takeDefaultValidatorFlags(Arguments arguments) {
   for (int i = 0; i < arguments.count; ++i) {
     const std::string_view argument = arguments.values[i];
-    if (argument != "case_sensitive" && argument != "space_change_sensitive") {
+    if (argument == "case_sensitive") {
+      caseSensitiveTaken = true;
+    } else if (argument == "space_change_sensitive") {
+      spaceChangeSensitiveTaken = true;
+    } else {
       finishCheck(ResultCheckFailed, ByteString(activeTexts().unexpectedArgument) + argument);
     }
   }
 }
+
+bool caseSensitive() { return caseSensitiveTaken; }
+
+bool spaceChangeSensitive() { return spaceChangeSensitiveTaken; }
 
 ByteString programName() {
   // Only a backslash separates directories here, so a path such as C:\JUDGE\CHECK.EXE
