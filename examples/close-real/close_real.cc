@@ -5,7 +5,7 @@
 // must end with exactly one.
 #include "close_real.h"
 
-#include "framework/check.h"
+#include "check.h"
 
 void checkCloseReal() {
   const check::Decimal expected = check::answer.readReal("x");
