@@ -4,12 +4,27 @@
 //
 // Each protocol defines both in its own room (protocols/classic.cc,
 // protocols/icpc.cc, protocols/cms.cc, protocols/validation.cc); the framework settles the verdict
-// and calls the delivery that the protocol's start chose.
+// and calls the delivery that the protocol's start chose (framework/delivery.h).
+//
+// The framework's layers, each file including only its own layer's and those below:
+//  1. the basis: result numbers, the body's shape and entry points (run_check.h, whose
+//     entry points the protocols define), the active texts, the byte blocks;
+//  2. the verdict: messages, scores, settling (verdict), the console report, the
+//     delivery and the end steps (delivery), finishCheck;
+//  3. the streams and the writers: char_stream, refill_size, writer, constraints;
+//  4. the readers, the team and the passes: reader, read_numbers, reader_token,
+//     team, passes, pass_state, and the controls of streams, readers and writers
+//     (controls.h), which the body's side of each keeps private;
+//  5. the protocol seam (this file): a check's start and its end steps, which close
+//     the team's input, apply the readers' end rule and close the three streams;
+//  6. check.h, the body's one include (public headers only).
+// Above the framework: the protocols (protocols/), the bodies, the programs.
 #pragma once
 
 #include <cstdint>
 
 #include "framework/char_stream.h"
+#include "framework/delivery.h"
 #include "framework/run_check.h"
 #include "framework/verdict.h"
 
@@ -19,25 +34,6 @@ namespace check {
 /// (`takeArguments`, or null for a body that takes none), opens the three streams
 /// and sets the delivery. Ends the check on the first error it finds.
 using StartProtocol = void (*)(void (*takeArguments)(Arguments arguments));
-
-/// A protocol's delivery: reports `verdict` and ends the process. Never returns.
-using DeliverVerdict = void (*)(const Verdict& verdict);
-
-/// The grades a protocol's delivery can carry.
-enum class Grades : std::uint8_t {
-  All,          ///< every partial grade, negative ones included
-  NonNegative,  ///< grades k >= 0 only: a negative grade is settled as a failed check
-};
-
-/// Makes `deliver` the way every verdict from now on is delivered, carrying `grades`.
-void setDelivery(DeliverVerdict deliver, Grades grades = Grades::All);
-
-/// The grades the active delivery carries (every one before a protocol has started).
-Grades deliveredGrades();
-
-/// Delivers `verdict` the active protocol's way; before a protocol has started, it
-/// is reported on the console with the result number as the exit code. Never returns.
-[[noreturn]] void deliverVerdict(const Verdict& verdict);
 
 /// A whole check: starts the platform and then `start`, runs `body`, and accepts
 /// with finishCheck(ResultOk, "") when it returns. Never returns.

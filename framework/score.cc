@@ -2,6 +2,7 @@
 
 #include "framework/score_to_write.h"
 #include "decimals/decimal_order.h"
+#include "framework/delivery.h"
 #include "framework/finish_check.h"
 #include "text/byte_string.h"
 

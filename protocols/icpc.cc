@@ -15,6 +15,7 @@
 
 #include "framework/char_stream.h"
 #include "framework/constraints.h"
+#include "framework/controls.h"
 #include "framework/finish_check.h"
 #include "framework/pass_state.h"
 #include "framework/passes.h"
