@@ -8,8 +8,7 @@
 // reaches them. A body that calls one (`check::outputStream.close()`,
 // `check::Reader mine(check::outputStream)`, `check::team.close()`) does not compile.
 //
-// Layer: the controls sit above the streams, the writers and the readers they reach
-// (see framework/protocol.h for the framework's layers).
+// Layer 4 of the framework, the readers, the team, the passes and the controls (framework/check.h lists the layers).
 #pragma once
 
 #include <string_view>

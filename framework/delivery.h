@@ -2,10 +2,10 @@
 // it), and what the end of a check does before it (the steps the framework's start
 // registers). Not installed: a body ends a check only through framework/finish_check.h
 // and the calls built on it.
+// finishCheck reaches the streams, the readers and the team only through the steps
+// registered here.
 //
-// Layer: the verdict's, with finish_check, verdict, message and score, below the
-// streams: finishCheck reaches the streams, the readers and the team only through the
-// steps registered here (see framework/protocol.h for the framework's layers).
+// Layer 2 of the framework, the verdict (framework/check.h lists the layers).
 #pragma once
 
 #include <cstdint>

@@ -6,19 +6,7 @@
 // protocols/icpc.cc, protocols/cms.cc, protocols/validation.cc); the framework settles the verdict
 // and calls the delivery that the protocol's start chose (framework/delivery.h).
 //
-// The framework's layers, each file including only its own layer's and those below:
-//  1. the basis: result numbers, the body's shape and entry points (run_check.h, whose
-//     entry points the protocols define), the active texts, the byte blocks;
-//  2. the verdict: messages, scores, settling (verdict), the console report, the
-//     delivery and the end steps (delivery), finishCheck;
-//  3. the streams and the writers: char_stream, refill_size, writer, constraints;
-//  4. the readers, the team and the passes: reader, read_numbers, reader_token,
-//     team, passes, pass_state, and the controls of streams, readers and writers
-//     (controls.h), which the body's side of each keeps private;
-//  5. the protocol seam (this file): a check's start and its end steps, which close
-//     the team's input, apply the readers' end rule and close the three streams;
-//  6. check.h, the body's one include (public headers only).
-// Above the framework: the protocols (protocols/), the bodies, the programs.
+// Layer 5 of the framework, the protocol seam (framework/check.h lists the layers).
 #pragma once
 
 #include <cstdint>

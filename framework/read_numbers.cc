@@ -1,4 +1,6 @@
 // The readers of numbers: integers, reals by the float grammar, reals in fixed form.
+//
+// Layer 4 of the framework, the readers' (framework/check.h lists the layers).
 #include <limits>
 
 #include "decimals/decimal_order.h"
@@ -200,7 +202,7 @@ std::int64_t Reader::readInt(std::string_view name, std::int64_t min, std::int64
       tokenFault(Fault::value, token, "an integer", name, integerRange(min, max));
     }
   }
-  if (constraintsWanted() && !name.empty()) recordIntegerConstraint(name, value, min, max);
+  if (constraintsWanted() && !name.empty()) recordIntegerConstraint(stream_->role(), name, value, min, max);
   return value;
 }
 
@@ -249,7 +251,7 @@ Decimal Reader::finishReal(std::string_view name, const Decimal* min, const Deci
     tokenFault(Fault::value, token, "a real", name, realRange(min, max));
   }
   if (constraintsWanted() && !name.empty() && min != nullptr) {
-    recordRealConstraint(name, value, *min, *max);
+    recordRealConstraint(stream_->role(), name, value, *min, *max);
   }
   return value;
 }
@@ -282,7 +284,7 @@ Decimal Reader::readFixed(std::string_view name, std::string_view min, std::stri
   if (value < low || value > high) {
     tokenFault(Fault::value, token, "a fixed-point real", name, range());
   }
-  if (constraintsWanted() && !name.empty()) recordRealConstraint(name, value, low, high);
+  if (constraintsWanted() && !name.empty()) recordRealConstraint(stream_->role(), name, value, low, high);
   return value;
 }
 

@@ -17,6 +17,8 @@
 // of 1). Under the classic protocol a multiplier becomes a grade (1 is ok, 0.75 is
 // grade 75; one that is no whole per cent fails the check) and a score fails the
 // check: the protocol carries neither.
+//
+// Layer 2 of the framework, the verdict (framework/check.h lists the layers).
 #pragma once
 
 #include <cstdint>
