@@ -18,7 +18,7 @@
 // A stream that was never opened can be closed safely; its first read fails the check,
 // naming the body's fault (a read in `takeArguments`, before the protocol opened it).
 //
-// Layer 3 of the framework, the streams and the writers (framework/check.h lists the layers).
+// Layer 3 of the framework, the streams' and writers' (framework/check.h lists the layers).
 #pragma once
 
 #include <array>

@@ -13,7 +13,7 @@
 // writes them). Whitespace in a name shows as '_'. Unnamed reads are not recorded;
 // past `maxConstraintNames` entries, new ones are not recorded.
 //
-// Layer 3 of the framework, the streams and the writers (framework/check.h lists the layers).
+// Layer 3 of the framework, the streams' and writers' (framework/check.h lists the layers).
 #pragma once
 
 #include <cstddef>

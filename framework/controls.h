@@ -8,7 +8,7 @@
 // reaches them. A body that calls one (`check::outputStream.close()`,
 // `check::Reader mine(check::outputStream)`, `check::team.close()`) does not compile.
 //
-// Layer 4 of the framework, the readers, the team, the passes and the controls (framework/check.h lists the layers).
+// Layer 4 of the framework, the readers' and controls' (framework/check.h lists the layers).
 #pragma once
 
 #include <string_view>

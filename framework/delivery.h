@@ -5,7 +5,7 @@
 // finishCheck reaches the streams, the readers and the team only through the steps
 // registered here.
 //
-// Layer 2 of the framework, the verdict (framework/check.h lists the layers).
+// Layer 2 of the framework, the verdict's (framework/check.h lists the layers).
 #pragma once
 
 #include <cstdint>

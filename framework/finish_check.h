@@ -1,6 +1,6 @@
 // finishCheck: the one way a check ends.
 //
-// Layer 2 of the framework, the verdict (framework/check.h lists the layers).
+// Layer 2 of the framework, the verdict's (framework/check.h lists the layers).
 #pragma once
 
 #include <string_view>

@@ -14,7 +14,7 @@
 // classic protocol it is turned into code page 866, a character the code page lacks
 // shown as '?'.
 //
-// Layer 2 of the framework, the verdict (framework/check.h lists the layers).
+// Layer 2 of the framework, the verdict's (framework/check.h lists the layers).
 #pragma once
 
 #include <concepts>

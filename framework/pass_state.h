@@ -2,7 +2,7 @@
 // is, the state the last pass kept, and the state this one keeps (framework/passes.h is
 // the body's side).
 //
-// Layer 4 of the framework, the readers, the team, the passes and the controls (framework/check.h lists the layers).
+// Layer 4 of the framework, the readers' and controls' (framework/check.h lists the layers).
 #pragma once
 
 #include <cstdint>

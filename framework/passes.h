@@ -13,7 +13,7 @@
 // test's, and no next pass stands beside it. The number of passes is the judge's limit:
 // a body may end in any pass before it.
 //
-// Layer 4 of the framework, the readers, the team, the passes and the controls (framework/check.h lists the layers).
+// Layer 4 of the framework, the readers' and controls' (framework/check.h lists the layers).
 #pragma once
 
 #include <cstdint>

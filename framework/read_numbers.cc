@@ -1,6 +1,6 @@
 // The readers of numbers: integers, reals by the float grammar, reals in fixed form.
 //
-// Layer 4 of the framework, the readers' (framework/check.h lists the layers).
+// Layer 4 of the framework, the readers' and controls' (framework/check.h lists the layers).
 #include <limits>
 
 #include "decimals/decimal_order.h"

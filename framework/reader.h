@@ -39,7 +39,7 @@
 // Positions count what the readers read: a body that also reads a stream with the
 // stream's own calls (readChar, skipChars) moves on without them counting.
 //
-// Layer 4 of the framework, the readers, the team, the passes and the controls (framework/check.h lists the layers).
+// Layer 4 of the framework, the readers' and controls' (framework/check.h lists the layers).
 #pragma once
 
 #include <cstddef>

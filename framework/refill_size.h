@@ -2,7 +2,7 @@
 // is framework/refill_size.cc; the tests link a rule of their own in its place, which
 // can make it smaller.
 //
-// Layer 3 of the framework, the streams and the writers (framework/check.h lists the layers).
+// Layer 3 of the framework, the streams' and writers' (framework/check.h lists the layers).
 #pragma once
 
 #include <cstddef>

@@ -18,7 +18,7 @@
 // grade 75; one that is no whole per cent fails the check) and a score fails the
 // check: the protocol carries neither.
 //
-// Layer 2 of the framework, the verdict (framework/check.h lists the layers).
+// Layer 2 of the framework, the verdict's (framework/check.h lists the layers).
 #pragma once
 
 #include <cstdint>

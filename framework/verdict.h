@@ -1,7 +1,7 @@
 // Verdict: the outcome of a check, settled once and then delivered by the active
 // protocol.
 //
-// Layer 2 of the framework, the verdict (framework/check.h lists the layers).
+// Layer 2 of the framework, the verdict's (framework/check.h lists the layers).
 #pragma once
 
 #include <cstdint>

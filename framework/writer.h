@@ -16,7 +16,7 @@
 // writer the protocol has not attached fails the check at the first write: the body
 // writes to a program or pass that this run does not have.
 //
-// Layer 3 of the framework, the streams and the writers (framework/check.h lists the layers).
+// Layer 3 of the framework, the streams' and writers' (framework/check.h lists the layers).
 #pragma once
 
 #include <concepts>
