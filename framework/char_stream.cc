@@ -152,7 +152,8 @@ void CharStream::readBeforeOpening() const {
   if (this == &inputStream) stream = "the input";
   if (this == &outputStream) stream = "the output";
   if (this == &answerStream) stream = "the answer";
-  failCheck("the body read ", stream, " before the check opened it: a body reads the streams "
+  failCheck("the body read ", stream,
+            " before the check opened it: a body reads the streams "
             "only in its check function, which runs once takeArguments has returned");
 }
 

@@ -43,12 +43,12 @@ bool constraintsWanted();
 const char* constraintsPath();
 
 /// Records an integer read from `stream` as `name` with its bounds.
-void recordIntegerConstraint(StreamRole stream, std::string_view name, std::int64_t value, std::int64_t min,
-                             std::int64_t max);
+void recordIntegerConstraint(StreamRole stream, std::string_view name, std::int64_t value,
+                             std::int64_t min, std::int64_t max);
 
 /// Records a real read from `stream` as `name` with its bounds.
-void recordRealConstraint(StreamRole stream, std::string_view name, const Decimal& value, const Decimal& min,
-                          const Decimal& max);
+void recordRealConstraint(StreamRole stream, std::string_view name, const Decimal& value,
+                          const Decimal& min, const Decimal& max);
 
 /// Writes the constraints file when one was asked for. Returns false when it could
 /// not be written.

@@ -40,7 +40,9 @@ struct Controls {
   // Readers (see framework/reader.h).
   /// A reader of `stream`: only the framework's three exist.
   static Reader reader(CharStream& stream) { return Reader(stream); }
-  static void prepare(Reader& reader, Whitespace mode, bool judged) { reader.prepare(mode, judged); }
+  static void prepare(Reader& reader, Whitespace mode, bool judged) {
+    reader.prepare(mode, judged);
+  }
 
   // Writers (see framework/writer.h).
   static void attach(Writer& writer, WriterTarget target) { writer.attach(target); }

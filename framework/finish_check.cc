@@ -19,9 +19,9 @@ const GivenScore noScore{};
   // more: what the body wrote and the team was not sent stays unsent.
   const EndSteps& steps = endSteps();
   const bool stands = resultNumber != ResultOk || steps.accepting == nullptr || steps.accepting();
-  Verdict verdict = stands ? settleVerdict(resultNumber, comment,
-                                           deliveredGrades() == Grades::All, utf8)
-                           : extraOutputVerdict();
+  Verdict verdict =
+      stands ? settleVerdict(resultNumber, comment, deliveredGrades() == Grades::All, utf8)
+             : extraOutputVerdict();
   if (verdict.resultNumber == ResultOk) {
     verdict.score = score;
     verdict.nextPass = nextPass;

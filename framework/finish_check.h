@@ -16,7 +16,7 @@ namespace check {
 /// reads its end and ends its output. Never returns.
 [[noreturn]] void finishCheck(ResultNumber resultNumber, std::string_view comment);
 
-class Message;      // framework/message.h
+class Message;  // framework/message.h
 
 /// The same with a comment built at run time in UTF-8 (see framework/message.h).
 [[noreturn]] void finishCheck(ResultNumber resultNumber, const Message& comment);

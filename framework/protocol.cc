@@ -40,8 +40,9 @@ void runProtocol(StartProtocol start, int argc, char** argv, BodyWithArguments b
   setEndSteps({acceptRules, closeStreams});
   start(body.takeArguments);
   if (body.check == nullptr) {
-    failCheck("the body has no check function: a check::BodyWithArguments needs .check, "
-              "the function that reads the streams");
+    failCheck(
+        "the body has no check function: a check::BodyWithArguments needs .check, "
+        "the function that reads the streams");
   }
   body.check();
   finishCheck(ResultOk, "");

@@ -202,7 +202,8 @@ std::int64_t Reader::readInt(std::string_view name, std::int64_t min, std::int64
       tokenFault(Fault::value, token, "an integer", name, integerRange(min, max));
     }
   }
-  if (constraintsWanted() && !name.empty()) recordIntegerConstraint(stream_->role(), name, value, min, max);
+  if (constraintsWanted() && !name.empty())
+    recordIntegerConstraint(stream_->role(), name, value, min, max);
   return value;
 }
 
@@ -284,7 +285,8 @@ Decimal Reader::readFixed(std::string_view name, std::string_view min, std::stri
   if (value < low || value > high) {
     tokenFault(Fault::value, token, "a fixed-point real", name, range());
   }
-  if (constraintsWanted() && !name.empty()) recordRealConstraint(stream_->role(), name, value, low, high);
+  if (constraintsWanted() && !name.empty())
+    recordRealConstraint(stream_->role(), name, value, low, high);
   return value;
 }
 

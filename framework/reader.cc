@@ -71,7 +71,9 @@ void Reader::prepare(Whitespace mode, bool judged) {
 void Reader::setWhitespace(Whitespace mode) {
   if (!prepared_) {
     // The stream has no role yet: the reader is named by which one it is.
-    const std::string_view which = this == &output ? "output" : this == &answer ? "answer" : "input";
+    const std::string_view which = this == &output   ? "output"
+                                   : this == &answer ? "answer"
+                                                     : "input";
     failCheck("the body set how the ", which, " is read before the check opened it: ",
               "the protocol's start sets it, so a body sets it in its check function");
   }
@@ -338,8 +340,10 @@ std::string_view Reader::readLine(std::string_view name, std::size_t minLength,
 
 void prepareReaders(StreamRole judged, Whitespace mode) {
   Controls::prepare(input, judged == RoleInput ? mode : Whitespace::lenient, judged == RoleInput);
-  Controls::prepare(output, judged == RoleOutput ? mode : Whitespace::lenient, judged == RoleOutput);
-  Controls::prepare(answer, judged == RoleAnswer ? mode : Whitespace::lenient, judged == RoleAnswer);
+  Controls::prepare(output, judged == RoleOutput ? mode : Whitespace::lenient,
+                    judged == RoleOutput);
+  Controls::prepare(answer, judged == RoleAnswer ? mode : Whitespace::lenient,
+                    judged == RoleAnswer);
 }
 
 void endReaders() {

@@ -4,12 +4,12 @@
 // carries a score, full marks included, since judges take an accept without one on a
 // scoring problem as a judge error or as a default score:
 //
-// | the body             | Scoring::score (score.txt) | Scoring::multiplier (score_multiplier.txt) |
+// | the body             | Scoring::score (score.txt) | Scoring::multiplier (score_multiplier.txt)
+// |
 // |----------------------|----------------------------|--------------------------------------------|
-// | returns, accept(...) | 100                        | 1                                          |
-// | grade k              | k                          | k / 100 (k <= 100)                         |
-// | score s              | s                          | fails the check                            |
-// | multiplier m         | 100 m                      | m                                          |
+// | returns, accept(...) | 100                        | 1 | | grade k              | k | k / 100 (k
+// <= 100)                         | | score s              | s                          | fails the
+// check                            | | multiplier m         | 100 m                      | m |
 //
 // A body that declares no scoring writes a score only where it gives one: a grade k
 // as score.txt k, a score s as score.txt s, a multiplier m as score_multiplier.txt m.

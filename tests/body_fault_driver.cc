@@ -40,6 +40,6 @@ void play() {
 int main(int argc, char** argv) {
   const std::string_view last = argc > 1 ? argv[argc - 1] : "";
   if (last == "no-check") check::runIcpcCheck(argc, argv, {.takeArguments = take});
-  check::runIcpcCheck(argc, argv,
-                      {.takeArguments = take, .check = play, .interactive = last == "write-after-end"});
+  check::runIcpcCheck(
+      argc, argv, {.takeArguments = take, .check = play, .interactive = last == "write-after-end"});
 }

@@ -44,7 +44,8 @@ TEST(BodyFaults, FailTheCheckNamingTheBodysFault) {
     writeFile(scratch.file("ans"), "1\n");
     writeFile(scratch.file("out"), "1\n");
     ASSERT_EQ(mkdir(scratch.file("fb").c_str(), 0700), 0);
-    ProgramCall call{BODY_FAULT_DRIVER, {BODY_FAULT_DRIVER, "in", "ans", "fb", c.fault}, scratch.path()};
+    ProgramCall call{
+        BODY_FAULT_DRIVER, {BODY_FAULT_DRIVER, "in", "ans", "fb", c.fault}, scratch.path()};
     call.standardInputFile = "out";
     const ProgramRun run = runProgram(call);
     EXPECT_EQ(run.signal, 0);

@@ -379,9 +379,9 @@ TEST(Constraints, TheFlagAmongTheArguments) {
 // input's value of the same name, which the input validator records for the same test.
 TEST(Constraints, EachStreamKeepsItsOwnValues) {
   const std::vector<std::string> flag = {"--constraints_file", "c"};
-  const ValidatorRun output = runWithArguments(
-      "I:int:n:1:10 O:int:n:1:100 O:real:n:0:1000", "70 3.5",
-      {"icpc", "0", "in", "ans", "fb", flag[0], flag[1]}, "5");
+  const ValidatorRun output =
+      runWithArguments("I:int:n:1:10 O:int:n:1:100 O:real:n:0:1000", "70 3.5",
+                       {"icpc", "0", "in", "ans", "fb", flag[0], flag[1]}, "5");
   EXPECT_EQ(output.exitCode, 42);
   EXPECT_EQ(output.constraints, "n n 0 0 5 5 1 10\noutput:n n 0 0 3.5 3.5 0 1000\n");
   const ValidatorRun answer =
