@@ -22,14 +22,12 @@ TEST(BodyFaults, FailTheCheckNamingTheBodysFault) {
   const std::string beforeOpening =
       " before the check opened it: a body reads the streams only in its check function, "
       "which runs once takeArguments has returned\n";
-  const std::vector<FaultCase> cases = {
+  std::vector<FaultCase> cases = {
       {"ok", 42, ""},
       {"no-check", 5,
        "judge error: the body has no check function: a check::BodyWithArguments needs .check, "
        "the function that reads the streams\n"},
       {"read-input", 5, "judge error: the body read the input" + beforeOpening},
-      {"read-stream", 5, "judge error: the body read the output" + beforeOpening},
-      {"at-end", 5, "judge error: the body read the output" + beforeOpening},
       {"set-whitespace", 5,
        "judge error: the body set how the output is read before the check opened it: the "
        "protocol's start sets it, so a body sets it in its check function\n"},
@@ -37,6 +35,13 @@ TEST(BodyFaults, FailTheCheckNamingTheBodysFault) {
        "judge error: the body wrote to the team after the team's input was closed: "
        "check::output.end() closes it, and nothing can reach the team after that\n"},
   };
+  // Every reading call, of the reader and of the stream, meets the same rule.
+  for (const char* call : {"read:int", "read:real", "read:fixed", "read:word", "read:line",
+                           "read:expect", "read:space", "read:newline", "read:end",
+                           "read:atend", "read:atnewline", "read:eof", "read:current",
+                           "read:char", "read:skip", "read:blanks"}) {
+    cases.push_back({call, 5, "judge error: the body read the output" + beforeOpening});
+  }
   for (const FaultCase& c : cases) {
     SCOPED_TRACE(c.fault);
     ScratchDirectory scratch;
