@@ -36,10 +36,10 @@ TEST(BodyFaults, FailTheCheckNamingTheBodysFault) {
        "check::output.end() closes it, and nothing can reach the team after that\n"},
   };
   // Every reading call, of the reader and of the stream, meets the same rule.
-  for (const char* call : {"read:int", "read:real", "read:fixed", "read:word", "read:line",
-                           "read:expect", "read:space", "read:newline", "read:end",
-                           "read:atend", "read:atnewline", "read:eof", "read:current",
-                           "read:char", "read:skip", "read:blanks"}) {
+  for (const char* call :
+       {"read:int", "read:real", "read:fixed", "read:word", "read:line", "read:expect",
+        "read:space", "read:newline", "read:end", "read:atend", "read:atnewline", "read:eof",
+        "read:current", "read:char", "read:skip", "read:blanks"}) {
     cases.push_back({call, 5, "judge error: the body read the output" + beforeOpening});
   }
   for (const FaultCase& c : cases) {
