@@ -2,8 +2,9 @@
 // it), and what the end of a check does before it (the steps the framework's start
 // registers). Not installed: a body ends a check only through framework/finish_check.h
 // and the calls built on it.
-// finishCheck reaches the streams, the readers and the team only through the steps
-// registered here.
+//
+// finishCheck, in the verdict's layer, reaches the streams, the readers and the team
+// above it only through the steps registered here.
 //
 // Layer 2 of the framework, the verdict's (framework/check.h lists the layers).
 #pragma once
