@@ -25,9 +25,10 @@
 // layer and of those below (its file-top comment says which):
 //  1. the basis: result numbers, the body's shape and entry points (run_check.h; the
 //     protocols define the entry points), the active texts, the byte blocks;
-//  2. the verdict: messages, scores, settling, the console report, the delivery and
-//     the end steps (delivery.h), finishCheck, which reaches the layers above only
-//     through the end steps the protocol seam registered;
+//  2. the verdict: messages (and read_string, the value a reader returns, built as
+//     one), scores, settling, the console report, the delivery and the end steps
+//     (delivery.h), finishCheck, which reaches the layers above only through the end
+//     steps the protocol seam registered;
 //  3. the streams and the writers: char_stream, refill_size, writer, constraints;
 //  4. the readers, the team and the passes, and the controls (controls.h) of the
 //     streams, readers and writers, which the body's side of each keeps private;
@@ -47,6 +48,7 @@
 #include "framework/finish_check.h"   // finishCheck, the one way a check ends
 #include "framework/message.h"        // wrongAnswer(...), wrongFormat(...), failCheck(...)
 #include "framework/passes.h"         // passNumber, nextPass, keepForNextPass, passState
+#include "framework/read_string.h"    // String, the words and lines a body keeps
 #include "framework/reader.h"         // input, output, answer: readInt, readReal, ...
 #include "framework/result_number.h"  // ResultOk ... ResultPartial
 #include "framework/run_check.h"      // runCheck, runIcpcCheck, runInputValidator, ...
