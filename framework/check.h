@@ -4,7 +4,7 @@
 // with finishCheck when it has a verdict, and a main of one line that picks the
 // protocol it speaks:
 //
-//   #include "framework/check.h"
+//   #include "check.h"    // this header, by the name it has in every form
 //
 //   void compareLines() { ... check::finishCheck(check::ResultWrongAnswer, ...); ... }
 //
