@@ -1,4 +1,6 @@
 // finishCheck: the one way a check ends.
+//
+// Layer 2 of the framework, the verdict's (framework/check.h lists the layers).
 #pragma once
 
 #include <cstdint>
@@ -9,8 +11,7 @@
 
 namespace check {
 
-class Message;      // framework/message.h
-struct GivenScore;  // framework/score.h
+class Message;  // framework/message.h
 
 // A comment is UTF-8 text under every protocol, the classic one turning it into code
 // page 866 for its console and result file. Code page 866 is chosen by type: a
@@ -29,11 +30,6 @@ struct GivenScore;  // framework/score.h
 
 /// The same with a comment built at run time in UTF-8 (see framework/message.h).
 [[noreturn]] void finishCheck(ResultNumber resultNumber, const Message& comment);
-
-/// Accepts as finishCheck(ResultOk, comment) does, the accept carrying `score` and,
-/// when `nextPass`, asking for another pass (framework/score.h, framework/passes.h).
-/// Never returns.
-[[noreturn]] void finishAccepting(const GivenScore& score, bool nextPass, const Message& comment);
 
 /// The grades a result number can carry: 0 to 121 (ResultPartial + 121 is the largest
 /// result number) and -134 to -7; under the ICPC protocol only those from 0 up.
