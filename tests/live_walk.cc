@@ -29,8 +29,9 @@ class Random {
 std::string wordBytes(Random& random, std::int64_t parts) {
   std::string word;
   for (std::int64_t i = 0; i < parts; ++i) {
-    word += random.pick({"a", "b", "Q", "x", "0", "7", "-", ".", "e", "!", "п", "±", "€",
-                         "\xF0\x9F\x98\x80", "\x01", "\x1A", "\x7F", "\xFF", "\x80", "k"});
+    word += random.pick({"a",    "b",    "Q",    "x",    "0",    "7", "-",
+                         ".",    "e",    "!",    "п",    "±",    "€", "\xF0\x9F\x98\x80",
+                         "\x01", "\x1A", "\x7F", "\xFF", "\x80", "k"});
   }
   return word;
 }
@@ -55,6 +56,7 @@ class WalkMaker {
     if (ending < 10) add({.call = Call::end});
     if (ending == 10) add({.call = Call::atEnd});
     if (ending == 11) add({.call = Call::wrongValue, .text = "the walk's own reason"});
+    if (ending == 12) add({.call = Call::wrongFormat, .text = "the walk's own format"});
     if (random_.percent(70)) walk_.output += lenientWhitespace(random_);
     if (random_.percent(10)) walk_.output += wordBytes(random_, 2);
     return std::move(walk_);
@@ -71,6 +73,8 @@ class WalkMaker {
         break;
       case Call::position:
       case Call::wrongValue:
+      case Call::wrongFormat:
+      case Call::context:
       case Call::compareKept:
         break;
       case Call::space:
@@ -103,6 +107,8 @@ class WalkMaker {
       query();
     } else if (kind < 93) {
       add({.call = random_.percent(50) ? Call::strict : Call::lenient});
+    } else if (kind < 94) {
+      add({.call = Call::context, .text = "case " + std::to_string(random_.between(1, 9))});
     } else {
       add({.call = Call::compareKept});
     }
@@ -179,7 +185,8 @@ class WalkMaker {
 
   void integer() {
     std::int64_t value = random_.between(-999, 9999);
-    if (random_.percent(10)) value = static_cast<std::int64_t>(random_.below(~std::uint64_t{0} >> 1));
+    if (random_.percent(10))
+      value = static_cast<std::int64_t>(random_.below(~std::uint64_t{0} >> 1));
     std::string text = std::to_string(value);
     const bool malformed = fault();
     if (malformed && random_.percent(50)) text.insert(0, random_.pick({"0", "+", "-0", "1"}));
@@ -240,11 +247,23 @@ class WalkMaker {
     std::string text = wordBytes(random_, random_.between(1, 4));
     walk_.output += text;
     if (fault()) text += "a";
-    if (random_.percent(50)) return add({.call = Call::expect, .text = text});
-    for (char& byte : text) {
-      if (byte >= 'a' && byte <= 'z' && random_.percent(50)) byte = static_cast<char>(byte - 'a' + 'A');
+    const bool anyCase = random_.percent(50);
+    if (anyCase) {
+      for (char& byte : text) {
+        if (byte >= 'a' && byte <= 'z' && random_.percent(50))
+          byte = static_cast<char>(byte - 'a' + 'A');
+      }
     }
-    add({.call = Call::expectAnyCase, .text = text});
+    if (random_.percent(30)) {
+      // Among other words, wherever it stands.
+      std::string words = wordBytes(random_, 2);
+      if (random_.percent(50))
+        words = text + " " + words;
+      else
+        words += " " + text;
+      return add({.call = anyCase ? Call::readOneOfAnyCase : Call::readOneOf, .text = words});
+    }
+    add({.call = anyCase ? Call::expectAnyCase : Call::expect, .text = text});
   }
 
   // A token past every refill: digits or letters, read as a word that is kept, or as
@@ -270,33 +289,68 @@ Walk makeWalk(std::uint64_t seed) { return WalkMaker(seed).make(); }
 
 const char* callName(Call call) {
   switch (call) {
-    case Call::space: return "space";
-    case Call::newline: return "newline";
-    case Call::end: return "end";
-    case Call::atEnd: return "atEnd";
-    case Call::atEndOfFile: return "atEndOfFile";
-    case Call::atNewline: return "atNewline";
-    case Call::readInt: return "readInt";
-    case Call::readIntAnyValue: return "readInt (any)";
-    case Call::readReal: return "readReal";
-    case Call::readRealInRange: return "readReal (range)";
-    case Call::readRealInTextRange: return "readReal (text range)";
-    case Call::readFixed: return "readFixed";
-    case Call::readWord: return "readWord";
-    case Call::readWordOfBytes: return "readWord (bytes)";
-    case Call::expect: return "expect";
-    case Call::expectAnyCase: return "expectAnyCase";
-    case Call::readLine: return "readLine";
-    case Call::position: return "position";
-    case Call::wrongValue: return "wrongValue";
-    case Call::strict: return "strict";
-    case Call::lenient: return "lenient";
-    case Call::readChar: return "readChar";
-    case Call::currentChar: return "currentChar";
-    case Call::skipChars: return "skipChars";
-    case Call::streamAtEnd: return "stream atEnd";
-    case Call::atEndAfterBlanks: return "atEndAfterBlanks";
-    case Call::compareKept: return "compareKept";
+    case Call::space:
+      return "space";
+    case Call::newline:
+      return "newline";
+    case Call::end:
+      return "end";
+    case Call::atEnd:
+      return "atEnd";
+    case Call::atEndOfFile:
+      return "atEndOfFile";
+    case Call::atNewline:
+      return "atNewline";
+    case Call::readInt:
+      return "readInt";
+    case Call::readIntAnyValue:
+      return "readInt (any)";
+    case Call::readReal:
+      return "readReal";
+    case Call::readRealInRange:
+      return "readReal (range)";
+    case Call::readRealInTextRange:
+      return "readReal (text range)";
+    case Call::readFixed:
+      return "readFixed";
+    case Call::readWord:
+      return "readWord";
+    case Call::readWordOfBytes:
+      return "readWord (bytes)";
+    case Call::expect:
+      return "expect";
+    case Call::expectAnyCase:
+      return "expectAnyCase";
+    case Call::readOneOf:
+      return "readOneOf";
+    case Call::readOneOfAnyCase:
+      return "readOneOf (any case)";
+    case Call::readLine:
+      return "readLine";
+    case Call::position:
+      return "position";
+    case Call::wrongValue:
+      return "wrongValue";
+    case Call::wrongFormat:
+      return "wrongFormat";
+    case Call::context:
+      return "context";
+    case Call::strict:
+      return "strict";
+    case Call::lenient:
+      return "lenient";
+    case Call::readChar:
+      return "readChar";
+    case Call::currentChar:
+      return "currentChar";
+    case Call::skipChars:
+      return "skipChars";
+    case Call::streamAtEnd:
+      return "stream atEnd";
+    case Call::atEndAfterBlanks:
+      return "atEndAfterBlanks";
+    case Call::compareKept:
+      return "compareKept";
   }
   return "?";
 }

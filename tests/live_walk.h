@@ -30,9 +30,13 @@ enum class Call : std::uint8_t {
   readWordOfBytes,      // of min to max bytes, each in `text`
   expect,               // `text`
   expectAnyCase,        // `text`
+  readOneOf,            // one of the words `text` holds, separated by spaces
+  readOneOfAnyCase,     // the same, ASCII letters in either case
   readLine,             // of min to max bytes
   position,
-  wrongValue,  // with `text` as the reason
+  wrongValue,   // with `text` as the reason
+  wrongFormat,  // with `text` as the reason
+  context,      // a Context of `text`, in scope until the walk's end
   strict,
   lenient,
   // The output stream's own calls.

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,14 +43,14 @@ struct Kept {
   void compare() const {
     for (std::size_t i = 0; i < words.size(); ++i) {
       if (std::string_view(words[i]) != wordCopies[i]) {
-        check::failCheck("kept word ", i + 1, " changed: ", check::quoted(wordCopies[i]), " became ",
-                         check::quoted(std::string_view(words[i])));
+        check::failCheck("kept word ", i + 1, " changed: ", check::quoted(wordCopies[i]),
+                         " became ", check::quoted(std::string_view(words[i])));
       }
     }
     for (std::size_t i = 0; i < lines.size(); ++i) {
       if (std::string_view(lines[i]) != lineCopies[i]) {
-        check::failCheck("kept line ", i + 1, " changed: ", check::quoted(lineCopies[i]), " became ",
-                         check::quoted(std::string_view(lines[i])));
+        check::failCheck("kept line ", i + 1, " changed: ", check::quoted(lineCopies[i]),
+                         " became ", check::quoted(std::string_view(lines[i])));
       }
     }
   }
@@ -63,6 +64,7 @@ void walk() {
   check::Reader& reader = check::output;
   check::CharStream& stream = check::outputStream;
   Kept kept;
+  std::list<check::Context> contexts;  // in scope until the walk ends
   std::size_t index = 0;
   for (const Step& step : walk.steps) {
     check::Message line = check::message(++index, " ", check::testing::callName(step.call), ":");
@@ -74,20 +76,42 @@ void walk() {
       line.addAll(" ", check::quoted(std::string_view(&byte, 1)));
     };
     switch (step.call) {
-      case Call::space: reader.space(); break;
-      case Call::newline: reader.newline(); break;
-      case Call::end: reader.end(); break;
-      case Call::atEnd: put(reader.atEnd() ? 1 : 0); break;
-      case Call::atEndOfFile: put(reader.atEndOfFile() ? 1 : 0); break;
-      case Call::atNewline: put(reader.atNewline() ? 1 : 0); break;
-      case Call::readInt: put(reader.readInt("n", step.min, step.max)); break;
-      case Call::readIntAnyValue: put(reader.readInt("n")); break;
-      case Call::readReal: put(reader.readReal("x")); break;
+      case Call::space:
+        reader.space();
+        break;
+      case Call::newline:
+        reader.newline();
+        break;
+      case Call::end:
+        reader.end();
+        break;
+      case Call::atEnd:
+        put(reader.atEnd() ? 1 : 0);
+        break;
+      case Call::atEndOfFile:
+        put(reader.atEndOfFile() ? 1 : 0);
+        break;
+      case Call::atNewline:
+        put(reader.atNewline() ? 1 : 0);
+        break;
+      case Call::readInt:
+        put(reader.readInt("n", step.min, step.max));
+        break;
+      case Call::readIntAnyValue:
+        put(reader.readInt("n"));
+        break;
+      case Call::readReal:
+        put(reader.readReal("x"));
+        break;
       case Call::readRealInRange:
         put(reader.readReal("x", check::decimal(step.low), check::decimal(step.high)));
         break;
-      case Call::readRealInTextRange: put(reader.readReal("x", step.low, step.high)); break;
-      case Call::readFixed: put(reader.readFixed("x", step.low, step.high, step.fraction)); break;
+      case Call::readRealInTextRange:
+        put(reader.readReal("x", step.low, step.high));
+        break;
+      case Call::readFixed:
+        put(reader.readFixed("x", step.low, step.high, step.fraction));
+        break;
       case Call::readWord:
       case Call::readWordOfBytes: {
         Word word = step.call == Call::readWord
@@ -99,8 +123,20 @@ void walk() {
         kept.words.push_back(std::move(word));
         break;
       }
-      case Call::expect: reader.expect(step.text); break;
-      case Call::expectAnyCase: reader.expectAnyCase(step.text); break;
+      case Call::expect:
+        reader.expect(step.text);
+        break;
+      case Call::expectAnyCase:
+        reader.expectAnyCase(step.text);
+        break;
+      case Call::readOneOf:
+      case Call::readOneOfAnyCase: {
+        const std::size_t space = step.text.find(' ');
+        const std::string_view words(step.text);
+        put(reader.readOneOf("v", {words.substr(0, space), words.substr(space + 1)},
+                             step.call == Call::readOneOf ? check::Case::exact : check::Case::any));
+        break;
+      }
       case Call::readLine: {
         Line read = reader.readLine("s", length(step.min), length(step.max));
         kept.lineCopies.emplace_back(std::string_view(read));
@@ -113,15 +149,39 @@ void walk() {
         put(at.line, ".", at.column, ".", at.token);
         break;
       }
-      case Call::wrongValue: reader.wrongValue(step.text); break;
-      case Call::strict: reader.setWhitespace(check::Whitespace::strict); break;
-      case Call::lenient: reader.setWhitespace(check::Whitespace::lenient); break;
-      case Call::readChar: putChar(stream.readChar()); break;
-      case Call::currentChar: putChar(stream.currentChar()); break;
-      case Call::skipChars: stream.skipChars(check::makeCharSet(step.text)); break;
-      case Call::streamAtEnd: put(stream.atEnd() ? 1 : 0); break;
-      case Call::atEndAfterBlanks: put(stream.atEndAfterBlanks() ? 1 : 0); break;
-      case Call::compareKept: kept.compare(); break;
+      case Call::wrongValue:
+        reader.wrongValue(step.text);
+        break;
+      case Call::wrongFormat:
+        reader.wrongFormat(step.text);
+        break;
+      case Call::context:
+        contexts.emplace_back(step.text);
+        break;
+      case Call::strict:
+        reader.setWhitespace(check::Whitespace::strict);
+        break;
+      case Call::lenient:
+        reader.setWhitespace(check::Whitespace::lenient);
+        break;
+      case Call::readChar:
+        putChar(stream.readChar());
+        break;
+      case Call::currentChar:
+        putChar(stream.currentChar());
+        break;
+      case Call::skipChars:
+        stream.skipChars(check::makeCharSet(step.text));
+        break;
+      case Call::streamAtEnd:
+        put(stream.atEnd() ? 1 : 0);
+        break;
+      case Call::atEndAfterBlanks:
+        put(stream.atEndAfterBlanks() ? 1 : 0);
+        break;
+      case Call::compareKept:
+        kept.compare();
+        break;
     }
     trace(line);
   }

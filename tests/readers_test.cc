@@ -401,6 +401,8 @@ const ReaderCase separatorCases[] = {
    ok("read 3,4")},
   {"SpaceThenStrictFault", Protocol::icpc, "O:int:n O:space O:strict O:space", "3 \n 4",
    pe("output line 2, column 2: expected a space, found \"4\"")},
+  {"SpaceThenStrictTokenFault", Protocol::icpc, "O:int:n O:space O:strict O:int:m", "3 \n x",
+   pe("output line 2, column 2, token 2: expected an integer m, found \"x\"")},
 };
 
 const ReaderCase faultCases[] = {
