@@ -4,6 +4,7 @@
 
 #include "framework/byte_blocks.h"
 #include "framework/finish_check.h"
+#include "framework/message.h"
 #include "framework/refill_size.h"
 #include "framework/texts.h"
 #include "platform/files.h"
@@ -82,6 +83,7 @@ void CharStream::openEmpty(StreamRole streamRole, std::string_view streamName) {
   isOpen_ = false;
   live_ = false;
   pending_ = false;
+  onArrival_ = nullptr;
   size_ = 0;
   setLookahead(true);
 }
@@ -97,6 +99,7 @@ void CharStream::attach(int descriptor, StreamRole streamRole, std::string_view 
   file_.position = 0;
   file_.length = 0;
   pending_ = false;
+  onArrival_ = nullptr;
   setLookahead(false);
   readChar();
 }
@@ -106,13 +109,14 @@ void CharStream::close() {
   if (isOpen_ && ownsDescriptor_) platform::closeFile(file_.descriptor);
   isOpen_ = false;
   pending_ = false;
+  onArrival_ = nullptr;
 }
 
 void CharStream::reportError(ResultNumber resultNumber, std::string_view message) const {
   // Standard input, handed over by descriptor, is named in a failed check as the
   // jury's files are, so that the judge hears which stream failed.
   const bool namedOutput = resultNumber == ResultCheckFailed && isOpen_ && !ownsDescriptor_;
-  if (role_ == RoleOutput && !namedOutput) finishCheck(resultNumber, message);
+  if (role_ == RoleOutput && !namedOutput) finishCheck(resultNumber, ByteString(message));
   finishCheck(ResultCheckFailed, ByteString(message) + " (" + name_ + ")");
 }
 
@@ -137,12 +141,35 @@ bool CharStream::hasNextByte() {
 
 bool CharStream::readPending() {
   if (!pending_) return true;
-  pending_ = false;
-  if (beforeWait_ != nullptr) beforeWait_();
-  if (!hasNextByte()) return true;
-  lookahead_ = file_.buffer[file_.position++];
-  ended_ = false;
-  return false;
+  if (!live_) readBeforeOpening();
+  while (pending_) {
+    pending_ = false;
+    if (beforeWait_ != nullptr) beforeWait_();
+    if (!hasNextByte()) {
+      onArrival_ = nullptr;
+      return true;
+    }
+    lookahead_ = file_.buffer[file_.position++];
+    ended_ = false;
+    // The pass runs on what has arrived; when it uses that up it asks again, and the
+    // next bytes are waited for here, since the call that came needs them.
+    if (onArrival_ != nullptr) {
+      void (*const pass)(void*) = onArrival_;
+      onArrival_ = nullptr;
+      pass(arrivalOwner_);
+    }
+  }
+  return ended_;
+}
+
+void CharStream::readBeforeOpening() const {
+  std::string_view stream = "a stream";
+  if (this == &inputStream) stream = "the input";
+  if (this == &outputStream) stream = "the output";
+  if (this == &answerStream) stream = "the answer";
+  failCheck("the body read ", stream,
+            " before the check opened it: a body reads the streams "
+            "only in its check function, which runs once takeArguments has returned");
 }
 
 char CharStream::readChar() {

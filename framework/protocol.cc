@@ -1,8 +1,11 @@
 #include "framework/protocol.h"
 
 #include "framework/constraints.h"
+#include "framework/controls.h"
 #include "framework/finish_check.h"
-#include "framework/report.h"
+#include "framework/message.h"
+#include "framework/reader.h"
+#include "framework/team.h"
 #include "framework/texts.h"
 #include "platform/command_line.h"
 #include "platform/files.h"
@@ -12,35 +15,48 @@
 namespace check {
 namespace {
 
-// Before a protocol has chosen its delivery, a verdict can only go to the console.
-void reportBeforeStart(const Verdict& verdict) {
-  reportOnConsole(verdict);
-  platform::exitProcess(static_cast<std::uint8_t>(verdict.resultNumber));
-}
-
-DeliverVerdict activeDelivery = reportBeforeStart;
-Grades activeGrades = Grades::All;
 BodyWithArguments activeBody;
 
+// The default output validator's flags that takeDefaultValidatorFlags took.
+bool caseSensitiveTaken = false;
+bool spaceChangeSensitiveTaken = false;
+
+// An accept first sends the team what it has still to read and closes its input, then
+// meets the end rule of the file under judgement's reader, then the framework's own
+// rule on the output: only blanks may be left.
+bool acceptRules() {
+  closeTeamInput();
+  endReaders();
+  return outputStream.atEndAfterBlanks();
+}
+
+// A stream that never opened closes as a no-op.
+void closeStreams() {
+  Controls::close(inputStream);
+  Controls::close(outputStream);
+  Controls::close(answerStream);
+}
+
 }  // namespace
-
-void setDelivery(DeliverVerdict deliver, Grades grades) {
-  activeDelivery = deliver;
-  activeGrades = grades;
-}
-
-Grades deliveredGrades() { return activeGrades; }
-
-void deliverVerdict(const Verdict& verdict) {
-  activeDelivery(verdict);
-  // A delivery ends the process; this is never reached.
-  platform::exitProcess(ResultCheckFailed);
-}
 
 void runProtocol(StartProtocol start, int argc, char** argv, BodyWithArguments body) {
   platform::startPlatform(argc, argv);
   activeBody = body;
+  caseSensitiveTaken = false;
+  spaceChangeSensitiveTaken = false;
+  setEndSteps({acceptRules, closeStreams});
   start(body.takeArguments);
+  if (body.check == nullptr) {
+    failCheck(
+        "the body has no check function: a check::BodyWithArguments needs .check, "
+        "the function that reads the streams");
+  }
+  // The file under judgement's whitespace must then be exactly what the body reads.
+  if (spaceChangeSensitiveTaken) {
+    for (Reader* reader : {&input, &output, &answer}) {
+      if (reader->judged()) reader->setWhitespace(Whitespace::strict);
+    }
+  }
   body.check();
   finishCheck(ResultOk, "");
 }
@@ -48,7 +64,7 @@ void runProtocol(StartProtocol start, int argc, char** argv, BodyWithArguments b
 const BodyWithArguments& runningBody() { return activeBody; }
 
 void refuseInteractiveBody() {
-  if (activeBody.interactive) finishCheck(ResultCheckFailed, activeTexts().noTeam);
+  if (activeBody.interactive) finishCheck(ResultCheckFailed, ByteString(activeTexts().noTeam));
 }
 
 void passArguments(void (*takeArguments)(Arguments arguments), Arguments given) {
@@ -62,7 +78,7 @@ void passArguments(void (*takeArguments)(Arguments arguments), Arguments given) 
 }
 
 void openJuryFile(CharStream& stream, const char* path, StreamRole role) {
-  const platform::OpenFailure failure = stream.open(path, role, false);
+  const platform::OpenFailure failure = Controls::open(stream, path, role, false);
   if (failure == platform::OpenFailure::None) return;
   finishCheck(ResultCheckFailed, openFailureText(failure, role, path));
 }
@@ -70,7 +86,7 @@ void openJuryFile(CharStream& stream, const char* path, StreamRole role) {
 void openStandardInput(CharStream& stream, StreamRole role) {
   constexpr int standardInput = 0;
   const Texts& texts = activeTexts();
-  if (!stream.openDescriptor(standardInput, role, texts.standardInputName, false)) {
+  if (!Controls::openDescriptor(stream, standardInput, role, texts.standardInputName, false)) {
     finishCheck(ResultCheckFailed, ByteString(texts.fileOpenError) + texts.standardInputName);
   }
 }
@@ -78,11 +94,19 @@ void openStandardInput(CharStream& stream, StreamRole role) {
 void takeDefaultValidatorFlags(Arguments arguments) {
   for (int i = 0; i < arguments.count; ++i) {
     const std::string_view argument = arguments.values[i];
-    if (argument != "case_sensitive" && argument != "space_change_sensitive") {
+    if (argument == "case_sensitive") {
+      caseSensitiveTaken = true;
+    } else if (argument == "space_change_sensitive") {
+      spaceChangeSensitiveTaken = true;
+    } else {
       finishCheck(ResultCheckFailed, ByteString(activeTexts().unexpectedArgument) + argument);
     }
   }
 }
+
+bool caseSensitive() { return caseSensitiveTaken; }
+
+bool spaceChangeSensitive() { return spaceChangeSensitiveTaken; }
 
 ByteString programName() {
   // Only a backslash separates directories here, so a path such as C:\JUDGE\CHECK.EXE

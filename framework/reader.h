@@ -36,8 +36,13 @@
 // are the body's own fault: the read fails the check, naming both bounds.
 //
 // The team's output in an interactive problem is read live (framework/char_stream.h):
-// a read returns as soon as the bytes that decide it have arrived, and lenient space()
-// and newline() pass only the whitespace that has arrived.
+// a read returns as soon as the bytes that decide it have arrived, and every call
+// gives what the same bytes give from a regular file, whatever the pieces they arrive
+// in. Lenient space() and newline() never wait: they pass the whitespace that has
+// arrived and leave the rest to pass before the next call of any kind (a token, a
+// line, a question such as atEndOfFile(), the stream's own readChar) sees the
+// stream; that call needs those bytes anyway. Only position(), which reads nothing,
+// counts no more than has arrived until then.
 //
 // Memory is constant whatever the files hold: numbers stream through, and a word or
 // line is kept only up to the length the body allows (one longer is a fault). A word
@@ -46,6 +51,8 @@
 //
 // Positions count what the readers read: a body that also reads a stream with the
 // stream's own calls (readChar, skipChars) moves on without them counting.
+//
+// Layer 4 of the framework, the readers' and controls' (framework/check.h lists the layers).
 #pragma once
 
 #include <cstddef>
@@ -178,24 +185,29 @@ class Context {
 };
 
 class Reader {
- public:
+  // The framework's controls (framework/controls.h): only the framework makes a reader
+  // and prepares it for a check.
+  friend struct Controls;
   /// A reader of `stream`, lenient and judged as the stream's role says until the
   /// protocol prepares it.
   constexpr explicit Reader(CharStream& stream) : stream_(&stream) {}
+
+ public:
   Reader(const Reader&) = delete;
   Reader& operator=(const Reader&) = delete;
 
-  /// Sets how whitespace is read from now on.
-  void setWhitespace(Whitespace mode) { whitespace_ = mode; }
+  /// Sets how whitespace is read from now on. Before the check has opened the streams
+  /// (in `takeArguments`) it fails the check: the protocol's start would undo it.
+  void setWhitespace(Whitespace mode);
   /// How whitespace is read.
   Whitespace whitespace() const { return whitespace_; }
 
   // Whitespace and the end.
-  /// Strict: one space. Lenient: any whitespace (from a live stream, as far as it has
-  /// arrived: the next read passes the rest).
+  /// Strict: one space. Lenient: any whitespace (from a live stream without waiting:
+  /// what has not arrived yet is passed before the next call sees the stream).
   void space();
-  /// Strict: one line feed. Lenient: any whitespace (from a live stream, as far as it
-  /// has arrived).
+  /// Strict: one line feed. Lenient: any whitespace (from a live stream without
+  /// waiting, as space()).
   void newline();
   /// Strict: the end of the stream. Lenient: any whitespace, then the end. On a live
   /// stream (the team's output) it first closes the team's input (framework/team.h),
@@ -252,7 +264,8 @@ class Reader {
   String readLine(std::string_view name, std::size_t minLength, std::size_t maxLength);
 
   // Where, and whose fault.
-  /// Where the reader stands.
+  /// Where the reader stands. Right after a lenient space() or newline() on a live
+  /// stream it counts the whitespace that has arrived; the next call counts the rest.
   Position position() const { return position_; }
   /// Ends the check: the last token read is wrong for the reason in `parts` (a wrong
   /// answer in the file under judgement, a failed check in the jury's).
@@ -274,9 +287,12 @@ class Reader {
   /// Contexts in scope.
   [[noreturn]] void fail(Fault fault, const Message& message) const;
 
+ private:
   /// Makes the reader new for a check: at the stream's start, `mode`, and judged
   /// (its faults the verdict) or the jury's (its faults a failed check).
   void prepare(Whitespace mode, bool judged);
+
+ public:
   /// Whether a reading call has been made since prepare().
   bool used() const { return used_; }
   /// Whether this stream's faults are the verdict (else they fail the check).
@@ -293,6 +309,7 @@ class Reader {
   template <bool arrivedOnly>
   void passWhitespace();
   void passSeparator();
+  static void passArrived(void* reader);
   bool beforeToken();
   template <typename Stops, typename Take>
   std::int64_t passUntil(Stops stops, Take take);
@@ -328,6 +345,7 @@ class Reader {
   Whitespace whitespace_ = Whitespace::lenient;
   bool judged_ = false;
   bool used_ = false;
+  bool prepared_ = false;  // by the protocol's start: the body's check function runs
   KeptBytes kept_;  // a literal's or chosen word's bytes across a refill, never past its limit
 };
 
@@ -339,14 +357,5 @@ Decimal decimal(std::string_view text);
 extern Reader input;
 extern Reader output;
 extern Reader answer;
-
-/// Prepares the three readers for a check in which `judged` is the file under
-/// judgement, read with `mode`; the other two are the jury's, lenient.
-void prepareReaders(StreamRole judged, Whitespace mode);
-
-/// Applies the end rule to the file under judgement when a check accepts: when its
-/// reader was used or is strict, end() must hold. An output never read through its
-/// reader keeps the framework's own rule (only blanks may follow).
-void endReaders();
 
 }  // namespace check

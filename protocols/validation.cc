@@ -11,6 +11,7 @@
 
 #include "framework/char_stream.h"
 #include "framework/constraints.h"
+#include "framework/controls.h"
 #include "framework/finish_check.h"
 #include "framework/protocol.h"
 #include "framework/reader.h"
@@ -37,10 +38,10 @@ constexpr std::uint8_t exitInvalid = 43;
   std::string_view description = activeTexts().verdictCheckFailed;
   if (verdict.resultNumber == ResultOk) {
     exitCode = exitValid;
-    description = texts::verdictValid;
+    description = texts::verdictValid.view();
   } else if (verdict.resultNumber != ResultCheckFailed) {
     exitCode = exitInvalid;
-    description = texts::verdictInvalid;
+    description = texts::verdictInvalid.view();
   }
   // A valid file needs no word; every other verdict is one line.
   if (exitCode != exitValid || !verdict.comment.empty()) {
@@ -54,8 +55,8 @@ void startInputValidator(void (*takeArguments)(Arguments arguments)) {
   setDelivery(deliverValidation);
   useTexts(englishTexts);
   refuseInteractiveBody();
-  outputStream.openEmpty(RoleOutput, "");
-  answerStream.openEmpty(RoleAnswer, "");
+  Controls::openEmpty(outputStream, RoleOutput, "");
+  Controls::openEmpty(answerStream, RoleAnswer, "");
   passArguments(takeArguments, {platform::parameterCount(), platform::parametersFrom(1)});
   openStandardInput(inputStream, RoleInput);
   prepareReaders(RoleInput, Whitespace::strict);
@@ -65,7 +66,7 @@ void startAnswerValidator(void (*takeArguments)(Arguments arguments)) {
   setDelivery(deliverValidation);
   useTexts(englishTexts);
   refuseInteractiveBody();
-  outputStream.openEmpty(RoleOutput, "");
+  Controls::openEmpty(outputStream, RoleOutput, "");
   const int count = platform::parameterCount();
   if (count < 1) {
     const Texts& texts = activeTexts();

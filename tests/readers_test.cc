@@ -377,6 +377,34 @@ const ReaderCase contextAndBodyCases[] = {
    ok("read 1,\"ab\",\"\"")},
 };
 
+// A lenient separator passes all the whitespace there is, also on a live stream
+// whose bytes arrive one by one: whatever call comes next, a line, a question, the
+// stream's own byte or a strict read, starts after it.
+const ReaderCase separatorCases[] = {
+  {"NewlineThenLine", Protocol::icpc, "O:int:n O:newline O:line:s:0:10", "3 \nhello\n",
+   ok("read 3,\"hello\"")},
+  {"NewlineThenLineAfterCarriageReturn", Protocol::icpc, "O:int:n O:newline O:line:s:0:10",
+   "3\r\nhello\r\n", ok("read 3,\"hello\"")},
+  {"NewlineThenLineAfterBlankLine", Protocol::icpc, "O:int:n O:newline O:line:s:0:10",
+   "3\n\nhello\n", ok("read 3,\"hello\"")},
+  {"SpaceThenLine", Protocol::icpc, "O:word:w:1:5 O:space O:line:s:0:10", "ab  cd ef\n",
+   ok("read \"ab\",\"cd ef\"")},
+  {"NewlineThenLineTooLong", Protocol::icpc, "O:int:n O:newline O:line:s:0:2", "3 \n\nhello\n",
+   wa("output line 3, column 1: expected a line s of 0 to 2 bytes, 5 bytes, found \"hello\"")},
+  {"NewlineThenAtEndOfFile", Protocol::icpc, "O:int:n O:newline O:atendoffile", "3 \n \r\n",
+   ok("read 3,1")},
+  {"NewlineThenAtNewline", Protocol::icpc, "O:int:n O:newline O:atnewline O:int:m", "3 \n\n 4",
+   ok("read 3,0,4")},
+  {"SpaceThenTheStreamsByte", Protocol::icpc, "O:int:n O:space O:char O:atend", "3  \t x",
+   ok("read 3,\"x\",1")},
+  {"SpaceThenStrict", Protocol::icpc, "O:int:n O:space O:strict O:int:m O:newline", "3 \n 4\n",
+   ok("read 3,4")},
+  {"SpaceThenStrictFault", Protocol::icpc, "O:int:n O:space O:strict O:space", "3 \n 4",
+   pe("output line 2, column 2: expected a space, found \"4\"")},
+  {"SpaceThenStrictTokenFault", Protocol::icpc, "O:int:n O:space O:strict O:int:m", "3 \n x",
+   pe("output line 2, column 2, token 2: expected an integer m, found \"x\"")},
+};
+
 const ReaderCase faultCases[] = {
   {"AnswerFaultFailsTheCheck", Protocol::icpc, "A:int:n:1:10", "", failed(
    "answer line 1, column 1, token 1: expected an integer n in [1, 10], found \"x\" (ans)"), "x"},
@@ -410,6 +438,7 @@ INSTANTIATE_TEST_SUITE_P(Integers, Readers, ::testing::ValuesIn(integerCases), c
 INSTANTIATE_TEST_SUITE_P(StrictWhitespace, Readers, ::testing::ValuesIn(strictCases), caseName);
 INSTANTIATE_TEST_SUITE_P(Reals, Readers, ::testing::ValuesIn(realCases), caseName);
 INSTANTIATE_TEST_SUITE_P(WordsAndLines, Readers, ::testing::ValuesIn(wordCases), caseName);
+INSTANTIATE_TEST_SUITE_P(LenientSeparators, Readers, ::testing::ValuesIn(separatorCases), caseName);
 INSTANTIATE_TEST_SUITE_P(Faults, Readers, ::testing::ValuesIn(faultCases), caseName);
 INSTANTIATE_TEST_SUITE_P(OneOf, Readers, ::testing::ValuesIn(oneOfCases), caseName);
 INSTANTIATE_TEST_SUITE_P(ContextsAndBodyFaults, Readers, ::testing::ValuesIn(contextAndBodyCases),
@@ -424,10 +453,10 @@ struct ValidatorRun {
 };
 
 ValidatorRun runWithArguments(const std::string& script, const std::string& judged,
-                              std::vector<std::string> arguments) {
+                              std::vector<std::string> arguments, const std::string& input = "") {
   ScratchDirectory scratch;
   writeFile(scratch.file("judged"), judged);
-  writeFile(scratch.file("in"), "");
+  writeFile(scratch.file("in"), input);
   writeFile(scratch.file("ans"), "");
   EXPECT_EQ(mkdir(scratch.file("fb").c_str(), 0700), 0);
   arguments.insert(arguments.begin(), READER_DRIVER);
@@ -471,7 +500,23 @@ TEST(Constraints, TheFlagAmongTheArguments) {
   const ValidatorRun output = runWithArguments(
       "O:int:k:1:3", "2", {"icpc", "0", "in", "ans", "fb", "--constraints_file", "c"});
   EXPECT_EQ(output.exitCode, 42);
-  EXPECT_EQ(output.constraints, "k k 0 0 2 2 1 3\n");
+  EXPECT_EQ(output.constraints, "output:k k 0 0 2 2 1 3\n");
+}
+
+// A value of the file under judgement is keyed by its stream: never merged with the
+// input's value of the same name, which the input validator records for the same test.
+TEST(Constraints, EachStreamKeepsItsOwnValues) {
+  const std::vector<std::string> flag = {"--constraints_file", "c"};
+  const ValidatorRun output =
+      runWithArguments("I:int:n:1:10 O:int:n:1:100 O:real:n:0:1000", "70 3.5",
+                       {"icpc", "0", "in", "ans", "fb", flag[0], flag[1]}, "5");
+  EXPECT_EQ(output.exitCode, 42);
+  EXPECT_EQ(output.constraints, "n n 0 0 5 5 1 10\noutput:n n 0 0 3.5 3.5 0 1000\n");
+  const ValidatorRun answer =
+      runWithArguments("I:int:n:1:10 A:int:n:1:100 A:space A:int:n:1:100 A:newline", "7 100\n",
+                       {"answer", "0", "in", flag[0], flag[1]}, "5");
+  EXPECT_EQ(answer.exitCode, 42);
+  EXPECT_EQ(answer.constraints, "n n 0 0 5 5 1 10\nanswer:n n 0 1 7 100 1 100\n");
 }
 
 // The framework's own faults, said in English: a call without the input file, a
