@@ -36,7 +36,10 @@
 //     the team's input, apply the readers' end rule and close the three streams;
 //  6. this header, the body's one include.
 // Below the framework: the platform, text handling, tokens and decimals; above it:
-// the protocols (protocols/), the bodies and the programs.
+// the protocols (protocols/), the generators' room (generators/: on the writer and
+// the controls, no protocol; its public headers include only the framework's writer
+// and decimals, and this header includes generators/generator.h), the bodies and the
+// programs.
 //
 // Layer 6 of the framework, the body's one include.
 #pragma once

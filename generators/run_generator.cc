@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "decimals/digits.h"
+#include "framework/controls.h"
 #include "generators/arguments.h"
 #include "generators/generator_fault.h"
 #include "generators/random.h"
@@ -18,7 +19,8 @@
 
 namespace check {
 
-Writer test("a generator's test is written only while runGenerator runs its body");
+Writer test("a generator's test is written only while runGenerator runs its body",
+            "a generator's test is written only while runGenerator runs its body");
 
 namespace {
 
@@ -72,7 +74,7 @@ void releaseKeptTest() {
 }  // namespace
 
 void generatorFault(std::string_view message) {
-  test.abandon();
+  Controls::abandon(test);
   releaseKeptTest();
   std::string line(generatorName);
   line.append(": ").append(message).append("\n");
@@ -111,7 +113,7 @@ void runGenerator(int argc, char** argv, GeneratorBody body) {
   platform::ignoreBrokenPipes();
   setGeneratorArguments(argc > 0 ? argc - 1 : 0, argc > 0 ? argv + 1 : argv);
   rng.setSeed(argumentsSeed());
-  test.attach({keepTestBytes, nullptr});
+  Controls::attach(test, {keepTestBytes, nullptr});
   body();
   refuseUnaskedArguments();
   test.flush();
