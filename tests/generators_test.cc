@@ -96,6 +96,10 @@ TEST(Random, NoBiasAtTheEdgesOfTheRange) {
   const std::uint64_t bound = std::uint64_t{3} << 62;
   expectFits(countDraws(60000, [&] { return random.below(bound) / (std::uint64_t{1} << 62); }),
              evenly(std::vector<std::uint64_t>{0, 1, 2}, 60000));
+  // The high word of a product with no rejection gives every third value (v mod 3 =
+  // 0) two of the four draws in three.
+  expectFits(countDraws(60000, [&] { return random.below(bound) % 3; }),
+             evenly(std::vector<std::uint64_t>{0, 1, 2}, 60000));
   expectFits(countDraws(30000, [&] { return random.uniform(int64Max - 2, int64Max); }),
              evenly(std::vector<std::int64_t>{int64Max - 2, int64Max - 1, int64Max}, 30000));
   expectFits(countDraws(30000, [&] { return random.uniform(int64Min, int64Min + 2); }),
