@@ -39,28 +39,32 @@ CHECK_TARGET_AVX2 inline __m128i shuffleFor(int digits) {
   return _mm_load_si128(reinterpret_cast<const __m128i*>(digitShuffles.entries[digits]));
 }
 
-// The values of the up to 16 digits in each lane of `digits` (ASCII, right-aligned by
-// shuffleFor, cleared places before them): pairs, fours and eights by multiply-adds,
-// then the two eights of each lane joined. Low lane first.
-CHECK_TARGET_AVX2 inline void digitValues(__m256i digits, std::uint64_t& low, std::uint64_t& high) {
+// The values of the up to 16 digits in each lane of `digits` (their values, not ASCII,
+// right-aligned by shuffleFor, the places before them cleared): pairs, fours and
+// eights by multiply-adds, then the two eights of each lane joined, as the lane's low
+// 64 bits.
+CHECK_TARGET_AVX2 inline __m256i digitValues(__m256i digits) {
   const __m256i pairs = _mm256_maddubs_epi16(digits, _mm256_set1_epi16(0x010A));
   const __m256i fours = _mm256_madd_epi16(pairs, _mm256_set1_epi32(0x00010064));
   const __m256i packed = _mm256_packus_epi32(fours, fours);
   const __m256i eights = _mm256_madd_epi16(packed, _mm256_set1_epi32(0x00012710));
-  const __m128i lowLane = _mm256_castsi256_si128(eights);
-  const __m128i highLane = _mm256_extracti128_si256(eights, 1);
-  low = static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm_cvtsi128_si32(lowLane))) *
-            100000000 +
-        static_cast<std::uint32_t>(_mm_extract_epi32(lowLane, 1));
-  high = static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm_cvtsi128_si32(highLane))) *
-             100000000 +
-         static_cast<std::uint32_t>(_mm_extract_epi32(highLane, 1));
+  return _mm256_add_epi64(_mm256_mul_epu32(eights, _mm256_set1_epi64x(100000000)),
+                          _mm256_srli_epi64(eights, 32));
 }
 
 // The 16 bytes at `first` less '0', right-aligned for `count` digits.
 CHECK_TARGET_AVX2 inline __m128i alignedDigits(const char* first, int count) {
   const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(first));
   return _mm_shuffle_epi8(_mm_sub_epi8(bytes, _mm_set1_epi8('0')), shuffleFor(count));
+}
+
+// Bit i set where a run of 17 or more digits starts at byte i.
+inline std::uint64_t longDigitRuns(std::uint64_t digit) {
+  std::uint64_t run = digit & (digit >> 1);
+  run &= run >> 2;
+  run &= run >> 4;
+  run &= run >> 8;
+  return run & (digit >> 16);
 }
 
 }  // namespace integer_runs
@@ -73,7 +77,7 @@ CHECK_TARGET_AVX2 inline __m128i alignedDigits(const char* first, int count) {
 CHECK_TARGET_AVX2 std::size_t scanIntegerRunAvx2(const char* bytes, std::size_t size, bool strict,
                                                  bool separated, std::size_t limit,
                                                  std::int64_t min, std::int64_t max,
-                                                 std::int64_t* values, IntegerPlaces& places) {
+                                                 std::int64_t* values, IntegerPlace& lastTaken) {
   const std::uint64_t low = static_cast<std::uint64_t>(min);
   const std::uint64_t span = static_cast<std::uint64_t>(max) - low;
   const __m256i whitespace = avx2::lookupLanes(tokenWhitespaceLowBits);
@@ -108,6 +112,8 @@ CHECK_TARGET_AVX2 std::size_t scanIntegerRunAvx2(const char* bytes, std::size_t 
     const std::uint64_t firstDigits = (starts & digit) | ((starts & minusSign) << 1);
     const std::uint64_t leadingZeros = firstDigits & zeroDigit;
     faults |= leadingZeros & ((digit >> 1) | (minusSign << 1));
+    // More than 16 digits: the one-at-a-time reader's.
+    faults |= integer_runs::longDigitRuns(digit);
     if (strict) {
       const std::uint64_t spaces =
           integer_runs::join(_mm256_cmpeq_epi8(first32, space), _mm256_cmpeq_epi8(second32, space));
@@ -120,70 +126,65 @@ CHECK_TARGET_AVX2 std::size_t scanIntegerRunAvx2(const char* bytes, std::size_t 
     // Past the last whole token's last byte lie a separator and a token that the window
     // cuts: the next window judges them.
     faults &= ~std::uint64_t{0} >> std::countl_zero(lasts);
-    // The tokens wholly before the first fault are plain.
+    // The tokens wholly before the first fault are plain: each has one first digit.
     const std::uint64_t beforeFault =
         faults == 0 ? ~std::uint64_t{0} : (std::uint64_t{1} << std::countr_zero(faults)) - 1;
     std::uint64_t ends = lasts & beforeFault;
-    std::uint64_t firsts = starts;
+    const std::size_t room = limit - taken;
+    if (room < 64 && static_cast<std::size_t>(std::popcount(ends)) > room) {
+      ends = _pdep_u64((std::uint64_t{1} << room) - 1, ends);
+    }
+    std::uint64_t digitStarts = firstDigits;
+    const std::uint64_t signs = minusSign << 1;  // bit i: byte i is a first digit after '-'
     std::size_t passed = 0;
+    std::size_t lastStart = 0;
     bool stopped = false;
-    while (ends != 0 && taken < limit) {
-      const int first = std::countr_zero(firsts);
+    while (ends != 0) {
+      const int first = std::countr_zero(digitStarts);
       const int last = std::countr_zero(ends);
-      const int negative = static_cast<int>((minusSign >> first) & 1);
-      const int count = last + 1 - first - negative;
-      if (count > 16) {
-        stopped = true;
-        break;
-      }
-      firsts &= firsts - 1;
+      digitStarts &= digitStarts - 1;
       ends &= ends - 1;
       // A second token for the vector's other lane, where there is one.
-      int secondFirst = 0;
-      int secondLast = -1;
-      int secondNegative = 0;
-      int secondCount = 0;
-      if (ends != 0 && taken + 1 < limit) {
-        secondFirst = std::countr_zero(firsts);
-        secondLast = std::countr_zero(ends);
-        secondNegative = static_cast<int>((minusSign >> secondFirst) & 1);
-        secondCount = secondLast + 1 - secondFirst - secondNegative;
-        if (secondCount > 16) secondLast = -1;
-      }
-      const __m128i one = integer_runs::alignedDigits(window + first + negative, count);
-      const __m128i two = secondLast >= 0
-                              ? integer_runs::alignedDigits(window + secondFirst + secondNegative, secondCount)
-                              : _mm_setzero_si128();
-      std::uint64_t oneValue = 0;
-      std::uint64_t twoValue = 0;
-      integer_runs::digitValues(_mm256_set_m128i(two, one), oneValue, twoValue);
-      const std::uint64_t one64 = negative != 0 ? 0 - oneValue : oneValue;
-      if (one64 - low > span) {
+      const bool two = ends != 0;
+      const int secondFirst = two ? std::countr_zero(digitStarts) : 0;
+      const int secondLast = two ? std::countr_zero(ends) : -1;
+      const __m128i oneDigits = integer_runs::alignedDigits(window + first, last + 1 - first);
+      const __m128i twoDigits =
+          integer_runs::alignedDigits(window + secondFirst, secondLast + 1 - secondFirst);
+      const __m256i both = integer_runs::digitValues(_mm256_set_m128i(twoDigits, oneDigits));
+      const auto oneNegative = static_cast<std::uint64_t>((signs >> first) & 1);
+      const std::uint64_t oneValue =
+          (static_cast<std::uint64_t>(_mm256_extract_epi64(both, 0)) ^ (0 - oneNegative)) +
+          oneNegative;
+      if (oneValue - low > span) {
         stopped = true;
         break;
       }
-      values[taken] = static_cast<std::int64_t>(one64);
-      places.starts[taken] = static_cast<std::uint32_t>(at + static_cast<std::size_t>(first));
-      places.ends[taken] = static_cast<std::uint32_t>(at + static_cast<std::size_t>(last) + 1);
-      ++taken;
+      values[taken++] = static_cast<std::int64_t>(oneValue);
+      lastStart = static_cast<std::size_t>(first) - oneNegative;
       passed = static_cast<std::size_t>(last) + 1;
-      if (secondLast < 0) continue;
-      const std::uint64_t two64 = secondNegative != 0 ? 0 - twoValue : twoValue;
-      if (two64 - low > span) {
+      if (!two) break;
+      digitStarts &= digitStarts - 1;
+      ends &= ends - 1;
+      const auto twoNegative = static_cast<std::uint64_t>((signs >> secondFirst) & 1);
+      const std::uint64_t twoValue =
+          (static_cast<std::uint64_t>(_mm256_extract_epi64(both, 2)) ^ (0 - twoNegative)) +
+          twoNegative;
+      if (twoValue - low > span) {
         stopped = true;
         break;
       }
-      firsts &= firsts - 1;
-      ends &= ends - 1;
-      values[taken] = static_cast<std::int64_t>(two64);
-      places.starts[taken] = static_cast<std::uint32_t>(at + static_cast<std::size_t>(secondFirst));
-      places.ends[taken] = static_cast<std::uint32_t>(at + static_cast<std::size_t>(secondLast) + 1);
-      ++taken;
+      values[taken++] = static_cast<std::int64_t>(twoValue);
+      lastStart = static_cast<std::size_t>(secondFirst) - twoNegative;
       passed = static_cast<std::size_t>(secondLast) + 1;
+    }
+    if (passed != 0) {
+      lastTaken.start = at + lastStart;
+      lastTaken.end = at + passed;
     }
     at += passed;
     separated = true;
-    // A fault or a long number is the one-at-a-time reader's to judge.
+    // A fault, a number out of range or the run's last: the one-at-a-time reader's.
     if (stopped || faults != 0) break;
   }
   return taken;

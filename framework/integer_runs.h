@@ -20,21 +20,22 @@ inline constexpr std::size_t integerRunStep = 128;
 /// How many bytes past the bytes it is given the step may read.
 inline constexpr std::size_t integerRunSlack = 16;
 
-/// Where the integers of a step lie: offsets from the bytes' start.
-struct IntegerPlaces {
-  std::uint32_t starts[integerRunStep];  ///< each token's first byte
-  std::uint32_t ends[integerRunStep];    ///< the byte after each token (whitespace)
+/// Where the last integer a step took lies: offsets from the bytes' start.
+struct IntegerPlace {
+  std::size_t start = 0;  ///< its first byte
+  std::size_t end = 0;    ///< the byte after it (whitespace)
 };
 
 /// Takes up to `limit` (at most integerRunStep) plain integer tokens in [min, max] from
-/// the `size` bytes at `bytes`, their values into `values` and their places into
-/// `places`, and returns how many. `strict`: one space between two tokens, none before
+/// the `size` bytes at `bytes`, their values into `values` and the last one's place
+/// into `last`, and returns how many; the same bytes and a smaller limit take the
+/// same first numbers. `strict`: one space between two tokens, none before
 /// the first unless `separated` (then one space before it too); lenient: any
 /// whitespace, before the first too. Reads up to integerRunSlack bytes past `size`.
 /// REQUIRES: min <= max; `size` is below 2^32; the processor runs the AVX2 steps.
 /// Performance-critical; please benchmark (`make bench-readers`, R1 bulk).
 std::size_t scanIntegerRunAvx2(const char* bytes, std::size_t size, bool strict, bool separated,
                                std::size_t limit, std::int64_t min, std::int64_t max,
-                               std::int64_t* values, IntegerPlaces& places);
+                               std::int64_t* values, IntegerPlace& last);
 
 }  // namespace check

@@ -217,36 +217,42 @@ std::size_t Reader::passIntegerRun(std::span<std::int64_t> values, std::size_t d
 #if defined(__x86_64__)
   CharStream& stream = *stream_;
   const bool strict = whitespace_ == Whitespace::strict;
-  IntegerPlaces places;
+  IntegerPlace place;
   while (done < values.size()) {
     const std::string_view bytes = stream.bufferedBytes();
     if (bytes.size() < 65) break;
     const std::size_t limit = std::min(integerRunStep, values.size() - done);
     std::int64_t* const into = values.data() + done;
     const std::size_t found = scanIntegerRunAvx2(bytes.data(), bytes.size(), strict, done > 0,
-                                                 limit, min, max, into, places);
+                                                 limit, min, max, into, place);
     std::size_t good = found;
     if (state.order != RunOrder::any) {
       for (good = 0; good < found && state.take(into[good]) == runs::RunFault::none;) ++good;
+      // The numbers before one that breaks the order, taken again for the last one's
+      // place.
+      if (good != 0 && good < found) {
+        scanIntegerRunAvx2(bytes.data(), bytes.size(), strict, done > 0, good, min, max, into,
+                           place);
+      }
     }
     if (good == 0) break;
     // The place of the last number taken, and the place after it.
-    const std::uint32_t last = places.starts[good - 1];
-    const std::uint32_t passed = places.ends[good - 1];
+    const std::size_t last = place.start;
+    const std::size_t passed = place.end;
     if (!strict) {
       const runs::FeedCount feeds = runs::countLineFeeds(bytes.data(), last);
       if (feeds.count != 0) {
         position_.line += feeds.count;
         position_.column = 1 + static_cast<std::int64_t>(last - feeds.after);
       } else {
-        position_.column += last;
+        position_.column += static_cast<std::int64_t>(last);
       }
     } else {
-      position_.column += last;
+      position_.column += static_cast<std::int64_t>(last);
     }
     position_.token += static_cast<std::int64_t>(good);
     lastToken_ = {position_.line, position_.column, position_.token};
-    position_.column += passed - last;
+    position_.column += static_cast<std::int64_t>(passed - last);
     if (constraintsWanted() && !name.empty()) {
       for (std::size_t i = 0; i < good; ++i) {
         recordIntegerConstraint(name, into[i], min, max);
