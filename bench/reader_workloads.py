@@ -55,3 +55,27 @@ def derangement(directory, n):
     with open(paths[2], "wb") as f:
         f.write(b"\n")
     return paths
+
+
+def reals(directory, count):
+    """R3: the input (count), an answer of `count` reals of 10 significant digits, one a
+    line, and an output of the same values within the tolerance 1e-6, written with 8 to
+    12 significant digits (a fifth in exponent form); returns their paths."""
+    rng = random.Random(SEED)
+    answer_lines = []
+    output_lines = []
+    for _ in range(count):
+        value = rng.uniform(-1e6, 1e6) * 10 ** rng.randint(-6, 0)
+        answer_lines.append(b"%.10g" % value)
+        value = float(answer_lines[-1])
+        digits = rng.randint(8, 12)
+        shown = b"%.*e" % (digits - 1, value) if rng.random() < 0.2 else b"%.*g" % (digits, value)
+        output_lines.append(shown)
+    paths = [os.path.join(directory, "r3." + name) for name in ("input", "output", "answer")]
+    with open(paths[0], "wb") as f:
+        f.write(b"%d\n" % count)
+    with open(paths[1], "wb") as f:
+        f.write(b"\n".join(output_lines) + b"\n")
+    with open(paths[2], "wb") as f:
+        f.write(b"\n".join(answer_lines) + b"\n")
+    return paths

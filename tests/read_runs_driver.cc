@@ -12,13 +12,13 @@
 // increasing or permutation. When the script ends, the body accepts with "read " and
 // every value read, comma separated, and where the last reader used stands.
 #include <cstdlib>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "framework/check.h"
 #include "tests/support/refill_size.h"
+#include "tests/support/runs_one_by_one.h"
 
 namespace {
 
@@ -46,48 +46,6 @@ check::RunOrder orderOf(std::string_view word) {
   return check::RunOrder::any;
 }
 
-// The run read one number at a time, its order checked by hand with the bulk read's
-// messages.
-std::vector<std::int64_t> intsOneByOne(check::Reader& reader, std::int64_t count,
-                                       std::string_view name, std::int64_t min, std::int64_t max,
-                                       check::RunOrder order) {
-  std::vector<std::int64_t> values;
-  std::set<std::int64_t> seen;
-  const char* words = order == check::RunOrder::distinct        ? "distinct integers"
-                      : order == check::RunOrder::nonDecreasing ? "non-decreasing integers"
-                      : order == check::RunOrder::increasing    ? "increasing integers"
-                                                                : "a permutation";
-  std::string named;
-  if (!name.empty()) named.append(" ").append(name);
-  for (std::int64_t i = 0; i < count; ++i) {
-    if (i > 0 && reader.whitespace() == check::Whitespace::strict) reader.space();
-    const std::int64_t value = reader.readInt(name, min, max);
-    std::string found = "found \"";
-    found.append(std::to_string(value)).append("\"");
-    if (order == check::RunOrder::permutation) {
-      if (value < 1 || value > count) {
-        reader.wrongValue("expected ", words, named, " of 1 to ", count, ", ", found);
-      }
-      if (!seen.insert(value).second) {
-        reader.wrongValue("expected ", words, named, " of 1 to ", count, ", ", found,
-                          " a second time");
-      }
-    }
-    if (order == check::RunOrder::distinct && !seen.insert(value).second) {
-      reader.wrongValue("expected ", words, named, ", ", found, " a second time");
-    }
-    if (!values.empty() && (order == check::RunOrder::nonDecreasing ||
-                            order == check::RunOrder::increasing)) {
-      const std::int64_t previous = values.back();
-      if (value < previous || (order == check::RunOrder::increasing && value == previous)) {
-        reader.wrongValue("expected ", words, named, ", ", found, " after \"", previous, "\"");
-      }
-    }
-    values.push_back(value);
-  }
-  return values;
-}
-
 void runScript() {
   const char* script = std::getenv("RUN_SCRIPT");
   check::Message values;
@@ -112,7 +70,8 @@ void runScript() {
       const check::RunOrder order = orderOf(arg(6));
       const std::vector<std::int64_t> run =
           bulk ? reader.readInts(count, arg(3), number(arg(4)), number(arg(5)), order)
-               : intsOneByOne(reader, count, arg(3), number(arg(4)), number(arg(5)), order);
+               : check::testing::readIntsOneByOne(reader, count, arg(3), number(arg(4)),
+                                                   number(arg(5)), order);
       for (const std::int64_t value : run) put(value);
     }
     if (call == "reals") {
