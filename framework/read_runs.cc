@@ -26,21 +26,31 @@ namespace check {
 // Named, not anonymous: the run's state holds them.
 namespace runs {
 
-// The bits of a table of values seen, taken from the C allocator: a check that runs
-// out of memory fails, it does not throw.
+// The memory of the tables of values seen: one block, kept for the next run and grown
+// as a run needs, taken from the C allocator (a check that runs out of memory fails, it
+// does not throw). Runs never overlap, and the block stays reachable when a fault ends
+// the check in the middle of one.
+std::uint64_t* tableWords = nullptr;
+std::uint64_t tableCapacity = 0;
+
+// `count` 64-bit words of the one block, all zero.
+std::uint64_t* clearedTable(std::uint64_t count) {
+  if (count > tableCapacity) {
+    std::free(tableWords);
+    tableCapacity = 0;
+    tableWords = static_cast<std::uint64_t*>(std::malloc(count * sizeof(std::uint64_t)));
+    if (tableWords == nullptr) failCheck("no memory left for a table of ", count * 8, " bytes");
+    tableCapacity = count;
+  }
+  std::memset(tableWords, 0, count * sizeof(std::uint64_t));
+  return tableWords;
+}
+
+// A bit a value of a range.
 class SeenBits {
  public:
-  SeenBits() = default;
-  ~SeenBits() { std::free(words_); }
-  SeenBits(const SeenBits&) = delete;
-  SeenBits& operator=(const SeenBits&) = delete;
-
   // Room for `count` bits, all clear.
-  void reserve(std::uint64_t count) {
-    const std::uint64_t words = count / 64 + 1;
-    words_ = static_cast<std::uint64_t*>(std::calloc(words, sizeof(std::uint64_t)));
-    if (words_ == nullptr) failCheck("no memory left for a table of ", count, " values");
-  }
+  void reserve(std::uint64_t count) { words_ = clearedTable(count / 64 + 1); }
   bool has(std::uint64_t bit) const { return ((words_[bit / 64] >> (bit % 64)) & 1) != 0; }
   void set(std::uint64_t bit) { words_[bit / 64] |= std::uint64_t{1} << (bit % 64); }
 
@@ -49,46 +59,38 @@ class SeenBits {
 };
 
 // The values of a wide range seen so far: an open-addressed table of at least twice
-// as many slots as the run has values.
+// as many slots as the run has values, each slot a value plus one (zero: empty), the
+// value whose successor wraps to zero kept apart.
 class SeenValues {
  public:
-  SeenValues() = default;
-  ~SeenValues() { std::free(slots_); }
-  SeenValues(const SeenValues&) = delete;
-  SeenValues& operator=(const SeenValues&) = delete;
-
   void reserve(std::uint64_t count) {
     std::uint64_t slots = 16;
     while (slots < 2 * count) slots *= 2;
-    slots_ = static_cast<std::int64_t*>(std::malloc(slots * sizeof(std::int64_t)));
-    if (slots_ == nullptr) failCheck("no memory left for a table of ", count, " values");
-    for (std::uint64_t i = 0; i < slots; ++i) slots_[i] = empty;
+    slots_ = clearedTable(slots);
     mask_ = slots - 1;
   }
-  // Whether `value` was seen; if not, it is from now on when `keep`.
-  bool seen(std::int64_t value, bool keep) {
-    if (value == empty) {
-      const bool was = emptySeen_;
-      emptySeen_ = emptySeen_ || keep;
+  // Whether `value` was seen; if not, it is from now on.
+  bool seen(std::int64_t value) {
+    const std::uint64_t key = static_cast<std::uint64_t>(value) + 1;
+    if (key == 0) {
+      const bool was = wrappedSeen_;
+      wrappedSeen_ = true;
       return was;
     }
-    std::uint64_t slot = hash(value) & mask_;
-    while (slots_[slot] != empty) {
-      if (slots_[slot] == value) return true;
+    std::uint64_t slot = hash(key) & mask_;
+    while (slots_[slot] != 0) {
+      if (slots_[slot] == key) return true;
       slot = (slot + 1) & mask_;
     }
-    if (keep) slots_[slot] = value;
+    slots_[slot] = key;
     return false;
   }
 
  private:
-  static constexpr std::int64_t empty = std::numeric_limits<std::int64_t>::min();
-  static std::uint64_t hash(std::int64_t value) {
-    return (static_cast<std::uint64_t>(value) * 0x9E3779B97F4A7C15u) >> 17;
-  }
-  std::int64_t* slots_ = nullptr;
+  static std::uint64_t hash(std::uint64_t key) { return (key * 0x9E3779B97F4A7C15u) >> 17; }
+  std::uint64_t* slots_ = nullptr;
   std::uint64_t mask_ = 0;
-  bool emptySeen_ = false;
+  bool wrappedSeen_ = false;
 };
 
 // How a value breaks a run's order.
@@ -144,7 +146,7 @@ struct Reader::RunState {
         [[fallthrough]];
       case RunOrder::distinct: {
         if (wide) {
-          if (values.seen(value, true)) return runs::RunFault::repeated;
+          if (values.seen(value)) return runs::RunFault::repeated;
           break;
         }
         const std::uint64_t bit = static_cast<std::uint64_t>(value) - static_cast<std::uint64_t>(base);

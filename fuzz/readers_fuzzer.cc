@@ -59,11 +59,18 @@ void runCalls() {
     Reader& reader = readsOutput && code >= 0xE0 ? answer : judged;
     // Runs: 1 to 11 numbers.
     const std::int64_t count = 1 + code / 24;
+    // Runs go into arrays of the target's own: a fault ends the check in the middle
+    // of a run, and nothing may be left allocated then.
+    static std::int64_t integers[12];
+    static Decimal reals[12];
+    const std::span<std::int64_t> run(integers, static_cast<std::size_t>(count));
     const auto ints = [&](std::string_view name, std::int64_t min, std::int64_t max,
                           RunOrder order) {
-      const std::vector<std::int64_t> run =
-          bulkRuns ? reader.readInts(count, name, min, max, order)
-                   : testing::readIntsOneByOne(reader, count, name, min, max, order);
+      if (bulkRuns) {
+        reader.readInts(run, name, min, max, order);
+      } else {
+        testing::readIntsOneByOne(reader, run, name, min, max, order);
+      }
       for (const std::int64_t value : run) put(value);
     };
     switch (code % 24) {
@@ -94,7 +101,9 @@ void runCalls() {
         if (code & 0x20) {
           ints("u", 1, count, RunOrder::permutation);
         } else if (bulkRuns) {
-          for (const Decimal& value : reader.readReals(count, "q", "-1", "1e3")) put(value);
+          const std::span<Decimal> realRun(reals, static_cast<std::size_t>(count));
+          reader.readReals(realRun, "q", decimal("-1"), decimal("1e3"));
+          for (const Decimal& value : realRun) put(value);
         } else {
           for (std::int64_t i = 0; i < count; ++i) {
             if (i > 0 && reader.whitespace() == Whitespace::strict) reader.space();

@@ -68,10 +68,14 @@ void runScript() {
     const std::int64_t count = arg(2) == "n" ? n : number(arg(2));
     if (call == "ints") {
       const check::RunOrder order = orderOf(arg(6));
-      const std::vector<std::int64_t> run =
-          bulk ? reader.readInts(count, arg(3), number(arg(4)), number(arg(5)), order)
-               : check::testing::readIntsOneByOne(reader, count, arg(3), number(arg(4)),
-                                                   number(arg(5)), order);
+      std::vector<std::int64_t> run;
+      if (bulk) {
+        run = reader.readInts(count, arg(3), number(arg(4)), number(arg(5)), order);
+      } else {
+        run.resize(static_cast<std::size_t>(count));
+        check::testing::readIntsOneByOne(reader, run, arg(3), number(arg(4)), number(arg(5)),
+                                         order);
+      }
       for (const std::int64_t value : run) put(value);
     }
     if (call == "reals") {
