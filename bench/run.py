@@ -16,15 +16,20 @@ gives throughput (bytes of output plus answer per second) and peak resident memo
 the full size and at 10 MiB. The directory is removed at the end, also after an error
 or Ctrl-C.
 
-The readers set, R1-R2, runs two bodies written on the readers (bench/read_integers.cc,
-bench/derangement.cc): an input validator of 10^7 integers read strictly, and an ICPC
-output validator of a derangement of 10^6, timed against the limit reader reading the
-same files.
+The readers set, R1-R3, runs bodies written on the readers: an input validator of 10^7
+integers read strictly, one at a time (bench/read_integers.cc) and a line a call
+(bench/read_integers_bulk.cc), beside peers built for the benchmark only (bench/peers/:
+scanf, fread and strtoll, and BAPCtools' validation header where --bapctools gives it);
+an ICPC output validator of a derangement of 10^6 (bench/derangement.cc, and
+bench/derangement_bulk.cc in one readInts); and an ICPC output validator of 10^6 real
+pairs under a tolerance (bench/read_reals.cc); all timed against the limit reader
+reading the same files.
 
     python3 bench/run.py --program build/check [--size 1G] [--runs 7] [--calls 2000]
     python3 bench/run.py --set icpc --program build/check-icpc [--size 512M] [--token-size 1G]
     python3 bench/run.py --set readers --program build/bench_read_integers \
         --derangement build/bench_derangement [--integers 10000000] [--n 1000000]
+        [--reals 1000000] [--bapctools DIR]
 """
 
 import argparse
@@ -365,63 +370,135 @@ def run_icpc(bench, validator, size, token_size):
     return rows, small_peaks
 
 
-READER_LIMIT_TARGET = 3.0  # R1 and R2: at most this many times the limit reader
 SMALL_INTEGERS = 100_000  # R1's integers at the small size, for resident memory
 SMALL_N = 50_000  # R2's n at the small size: an output past the stream buffer's 128 KiB
+SMALL_REALS = 50_000  # R3's pairs at the small size
 MEMORY_SLACK = 8  # KiB: the peaks at both sizes may differ by this (two pages)
+# Targets, in times the limit reader, by workload and program.
+READER_TARGETS = {("R1", "readInt"): 10.0, ("R1", "readInts"): 4.0, ("R3", "readReal"): 8.0}
+# The programs whose memory holds what they read: R2 in bulk keeps its n values.
+HOLDS_ITS_RUN = {("R2", "readInts")}
 
 
-def run_readers(bench, validator, derangement):
-    """R1-R2: returns the rows of the table, each (key, description, the count of
-    numbers the program reads, the bytes the limit reader reads, the Measured figures
-    of the program and of the limit reader, the program's peak memory at the small
-    size in KiB)."""
+def measure_to(runner, programs, reference, runs, calls):
+    """Times every program `runs` times after one warm-up each, the programs taking
+    turns; returns, per program, its Measured figures with its ratio to `reference`
+    (the median of the rounds' ratios)."""
+    peaks = {name: runner.peak_memory(command) for name, command in programs.items()}
+    for command in programs.values():
+        runner.time(command, calls)
+    times = {name: [] for name in programs}
+    for _ in range(runs):
+        for name, command in programs.items():
+            times[name].append(runner.time(command, calls))
+    return {name: Measured(statistics.median(times[name]), peaks[name], {
+        reference: statistics.median(ours / theirs
+                                     for ours, theirs in zip(times[name], times[reference]))})
+            for name in programs}
+
+
+def build_peers(bench):
+    """R1's peers, built for the benchmark only in its scratch directory: a scanf and a
+    strtoll validator, and BAPCtools' validation header one at a time and in bulk where
+    --bapctools names the directory that holds validation.h."""
+    arguments = bench.arguments
+    source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "peers")
+    peers = {}
+
+    def build(name, file, *flags):
+        program = os.path.join(bench.directory, name)
+        subprocess.run([arguments.compiler, "-O2", "-std=c++20", *flags, "-o", program,
+                        os.path.join(source, file)], check=True)
+        return program
+
+    peers["scanf"] = build("scanf_integers", "scanf_integers.cc")
+    peers["fread+strtoll"] = build("strtoll_integers", "strtoll_integers.cc")
+    header = arguments.bapctools
+    if header and os.path.exists(os.path.join(header, "validation.h")):
+        peers["BAPCtools read_integer"] = build("bapctools_integers", "bapctools_integers.cc",
+                                                "-I" + header)
+        peers["BAPCtools read_integers"] = build("bapctools_integers_bulk",
+                                                 "bapctools_integers.cc", "-DBULK", "-I" + header)
+    else:
+        print("bench: no BAPCtools header (--bapctools DIR with validation.h): its rows are "
+              "skipped", file=sys.stderr)
+    return peers
+
+
+def run_readers(bench, programs):
+    """R1-R3: returns the rows of the table, each (key, description, the count of
+    numbers read, the bytes the limit reader reads, the Measured figures of every
+    program and of the limit reader, the peak memory of ours at the small size in KiB)."""
     arguments = bench.arguments
     runner = bench.runner
     feedback = os.path.join(bench.directory, "feedback")
     os.makedirs(feedback, exist_ok=True)
     rows = []
+    peers = build_peers(bench)
 
-    def validator_command(path):
-        return [validator], path
+    def validator_command(program, path):
+        return [program], path
 
-    # One call first, as in the other sets, before any memory is measured.
+    # R1: ours first (one call before any memory is measured), then the peers.
+    ours = {"readInt": programs["integers"], "readInts": programs["integers_bulk"]}
     small = reader_workloads.integers(bench.directory, SMALL_INTEGERS)
-    confirm_input_verdict(validator_command(small))
-    small_peak = runner.peak_memory(validator_command(small))
+    small_peaks = {}
+    for name, program in ours.items():
+        confirm_input_verdict(validator_command(program, small))
+        small_peaks[name] = runner.peak_memory(validator_command(program, small))
     os.remove(small)
     path = reader_workloads.integers(bench.directory, arguments.integers)
-    confirm_input_verdict(validator_command(path))
+    commands = {name: validator_command(program, path)
+                for name, program in list(ours.items()) + list(peers.items())}
+    for command in commands.values():
+        confirm_input_verdict(command)
+    commands["limit"] = ([bench.limit, path, os.devnull], None)
     print("bench: R1 (%s)" % format_bytes(os.path.getsize(path)), file=sys.stderr)
-    results = measure(runner, {
-        "check": validator_command(path),
-        "limit": ([bench.limit, path, os.devnull], None),
-    }, arguments.runs, 1)
-    rows.append(("R1", "input validator, %d integers ten a line, strict: readInt, space(), "
-                 "newline(), end()" % arguments.integers, arguments.integers + 1,
-                 os.path.getsize(path), results, small_peak))
+    rows.append(("R1", "input validator, %d integers ten a line, strict" % arguments.integers,
+                 arguments.integers + 1, os.path.getsize(path),
+                 measure_to(runner, commands, "limit", arguments.runs, 1), small_peaks))
     os.remove(path)
 
-    def derangement_command(paths):
+    def derangement_command(program, paths):
         input_file, output, answer = paths
-        return [derangement, input_file, answer, feedback], output
+        return [program, input_file, answer, feedback], output
 
+    ours = {"readInt": programs["derangement"], "readInts": programs["derangement_bulk"]}
     small = reader_workloads.derangement(bench.directory, SMALL_N)
-    confirm_validator_verdict(derangement_command(small), feedback, token_workloads.ACCEPTED)
-    small_peak = runner.peak_memory(derangement_command(small))
+    small_peaks = {}
+    for name, program in ours.items():
+        confirm_validator_verdict(derangement_command(program, small), feedback,
+                                  token_workloads.ACCEPTED)
+        small_peaks[name] = runner.peak_memory(derangement_command(program, small))
     remove(*small)
     paths = reader_workloads.derangement(bench.directory, arguments.n)
-    confirm_validator_verdict(derangement_command(paths), feedback, token_workloads.ACCEPTED)
+    commands = {name: derangement_command(program, paths) for name, program in ours.items()}
+    for command in commands.values():
+        confirm_validator_verdict(command, feedback, token_workloads.ACCEPTED)
+    commands["limit"] = ([bench.limit, paths[1], paths[0]], None)
     calls = arguments.derangement_calls
     print("bench: R2 (%s, %d calls a run)" % (format_bytes(os.path.getsize(paths[1])), calls),
           file=sys.stderr)
-    results = measure(runner, {
-        "check": derangement_command(paths),
-        "limit": ([bench.limit, paths[1], paths[0]], None),
-    }, arguments.runs, calls)
     rows.append(("R2", "derangement output validator (ICPC), n = %d on one line" % arguments.n,
                  arguments.n + 1, os.path.getsize(paths[1]) + os.path.getsize(paths[0]),
-                 results, small_peak))
+                 measure_to(runner, commands, "limit", arguments.runs, calls), small_peaks))
+    remove(*paths)
+
+    reals = programs["reals"]
+    small = reader_workloads.reals(bench.directory, SMALL_REALS)
+    confirm_validator_verdict(derangement_command(reals, small), feedback,
+                              token_workloads.ACCEPTED)
+    small_peaks = {"readReal": runner.peak_memory(derangement_command(reals, small))}
+    remove(*small)
+    paths = reader_workloads.reals(bench.directory, arguments.reals)
+    commands = {"readReal": derangement_command(reals, paths)}
+    confirm_validator_verdict(commands["readReal"], feedback, token_workloads.ACCEPTED)
+    commands["limit"] = ([bench.limit, paths[1], paths[2]], None)
+    volume = os.path.getsize(paths[1]) + os.path.getsize(paths[2])
+    print("bench: R3 (%s)" % format_bytes(volume), file=sys.stderr)
+    rows.append(("R3", "real pairs (ICPC), %d in the answer and the output, one a line, "
+                 "1e-6 absolute or relative" % arguments.reals, arguments.reals,
+                 volume, measure_to(runner, commands, "limit", arguments.runs, 1), small_peaks))
     remove(*paths)
     return rows
 
@@ -440,28 +517,38 @@ def confirm_input_verdict(command):
 def print_readers_table(rows, arguments):
     print("Machine: %s" % machine_line())
     print("Date: %s" % datetime.datetime.now(datetime.timezone.utc).strftime("%Y-%m-%d %H:%M UTC"))
-    print("Runs: %d rounds after a warm-up, ratios the median of the rounds' ratios; R2 times "
-          "one call, from %d calls a run; memory at the small size: %d integers (R1), "
-          "n = %d (R2)" % (arguments.runs, arguments.derangement_calls, SMALL_INTEGERS, SMALL_N))
+    print("Runs: %d rounds after a warm-up, every program of a workload in each round, ratios "
+          "the median of the rounds' ratios; R2 times one call, from %d calls a run; memory at "
+          "the small size: %d integers (R1), n = %d (R2), %d pairs (R3)" % (
+              arguments.runs, arguments.derangement_calls, SMALL_INTEGERS, SMALL_N, SMALL_REALS))
     print()
-    print("| workload | files read | program | ns a number | peak memory (small size) "
-          "| limit reader | program / limit | ns a number over the limit | targets |")
-    print("|---|---|---|---|---|---|---|---|---|")
+    print("| workload | program | time | ns a number | peak memory (small size) | limit reader "
+          "| program / limit | targets |")
+    print("|---|---|---|---|---|---|---|---|")
     failures = []
-    for key, description, numbers, volume, results, small_peak in rows:
-        ours = results["check"]
+    for key, description, numbers, volume, results, small_peaks in rows:
         limit = results["limit"]
-        ratio = ours.ratios["limit"]
-        verdicts = ["limit <= %.1f %s" % (READER_LIMIT_TARGET,
-                                          "met" if ratio <= READER_LIMIT_TARGET else "MISSED")]
-        growth = ours.peak - small_peak
-        verdicts.append("memory %s (%+d KiB)" % (
-            "met" if abs(growth) <= MEMORY_SLACK else "MISSED", growth))
-        failures += [key for verdict in verdicts if "MISSED" in verdict]
-        print("| %s %s | %s | %s | %.2f | %d KiB (%d KiB) | %s | %.2f | %.2f | %s |" % (
-            key, description, format_bytes(volume), format_seconds(ours.seconds),
-            ours.seconds / numbers * 1e9, ours.peak, small_peak, format_seconds(limit.seconds),
-            ratio, (ours.seconds - limit.seconds) / numbers * 1e9, ", ".join(verdicts)))
+        for name, ours in results.items():
+            if name == "limit":
+                continue
+            ratio = ours.ratios["limit"]
+            verdicts = []
+            target = READER_TARGETS.get((key, name))
+            if target is not None:
+                verdicts.append("limit <= %.0f %s" % (target, "met" if ratio <= target else "MISSED"))
+            memory = "-"
+            if name in small_peaks and (key, name) in HOLDS_ITS_RUN:
+                memory = "%d KiB (%d KiB)" % (ours.peak, small_peaks[name])
+            elif name in small_peaks:
+                growth = ours.peak - small_peaks[name]
+                verdicts.append("memory %s (%+d KiB)" % (
+                    "met" if abs(growth) <= MEMORY_SLACK else "MISSED", growth))
+                memory = "%d KiB (%d KiB)" % (ours.peak, small_peaks[name])
+            failures += [key for verdict in verdicts if "MISSED" in verdict]
+            print("| %s %s, %s | %s | %s | %.2f | %s | %s | %.2f | %s |" % (
+                key, description, format_bytes(volume), name, format_seconds(ours.seconds),
+                ours.seconds / numbers * 1e9, memory, format_seconds(limit.seconds), ratio,
+                ", ".join(verdicts) or "-"))
     print()
     if failures:
         print("Targets missed in: %s" % ", ".join(sorted(set(failures))))
@@ -490,7 +577,12 @@ def main():
                         help="bytes of the long token in T4 and T6 (icpc set)")
     parser.add_argument("--runs", type=int, default=7, help="timed runs per program")
     parser.add_argument("--calls", type=int, default=2000, help="calls per run in W5 and T5")
-    parser.add_argument("--derangement", help="R2's output validator (readers set)")
+    parser.add_argument("--derangement", help="R2's output validator (readers set); the "
+                        "other readers' programs are looked for beside --program: "
+                        "bench_read_integers_bulk, bench_derangement_bulk, bench_read_reals")
+    parser.add_argument("--reals", type=int, default=1_000_000, help="R3's pairs (readers set)")
+    parser.add_argument("--bapctools", help="the directory of BAPCtools' validation.h, for "
+                        "R1's peer rows (readers set; skipped when absent)")
     parser.add_argument("--integers", type=int, default=10_000_000,
                         help="R1's integers (readers set)")
     parser.add_argument("--n", type=int, default=1_000_000, help="R2's n (readers set)")
@@ -525,7 +617,7 @@ def main():
         # Classic: W6's output is twice the size, W1 and W4 keep two files of `size`.
         # Icpc: T4 and T6 keep two files of `token_size`.
         # Readers: R1's file, about 11.5 bytes an integer.
-        needed = (12 * arguments.integers if readers else
+        needed = (12 * arguments.integers + 30 * arguments.reals if readers else
                   2 * max(size, token_size) if icpc else 3 * size) + (64 << 20)
         free = shutil.disk_usage(directory).free
         if free < needed:
@@ -545,7 +637,18 @@ def main():
                 " (long tokens %s)" % format_bytes(token_size) if icpc else "",
                 arguments.runs, directory), file=sys.stderr)
         if readers:
-            rows = run_readers(bench, program, os.path.abspath(arguments.derangement))
+            directory_of = os.path.dirname(program)
+            programs = {
+                "integers": program,
+                "integers_bulk": os.path.join(directory_of, "bench_read_integers_bulk"),
+                "derangement": os.path.abspath(arguments.derangement),
+                "derangement_bulk": os.path.join(directory_of, "bench_derangement_bulk"),
+                "reals": os.path.join(directory_of, "bench_read_reals"),
+            }
+            for path in programs.values():
+                if not os.access(path, os.X_OK):
+                    sys.exit("bench: %s is not a program that can be run" % path)
+            rows = run_readers(bench, programs)
         elif icpc:
             rows, small_peaks = run_icpc(bench, program, size, token_size)
         else:

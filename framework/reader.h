@@ -28,6 +28,11 @@
 // number (from 1; none for a line), and quotes what was found, escaped and bounded:
 //   output line 3, column 5, token 12: expected an integer p[i] in [1, 100000], found "abc"
 //
+// A run of numbers is one call, checked as a loop of readInt (or readReal) with space()
+// between would check it, with the same messages at the same places:
+//   const std::vector<std::int64_t> a = check::input.readInts(n, "a", 1, 1000000000);
+//   check::input.newline();
+//
 // The team's output in an interactive problem is read live (framework/char_stream.h):
 // a read returns as soon as the bytes that decide it have arrived, and lenient space()
 // and newline() pass only the whitespace that has arrived.
