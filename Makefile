@@ -13,7 +13,10 @@ build: deps
 	cmake --preset default
 	cmake --build --preset default
 
-example: build
+# Builds only the two programs it shows.
+example: deps
+	cmake --preset default
+	cmake --build --preset default --target check check-icpc
 	@bash examples/run
 
 # ctest runs TEST_JOBS tests at once: CTEST_PARALLEL_LEVEL where it is set, else one a core.

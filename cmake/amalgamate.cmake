@@ -85,7 +85,7 @@ file(WRITE ${SOURCE_OUT}
   "${notice}\n"
   "//\n"
   "// The whole framework in one source: the platform layer, the streams, settling and\n"
-  "// delivering a verdict, and both protocols. Compile it together with a checking\n"
+  "// delivering a verdict, and every protocol. Compile it together with a checking\n"
   "// body that includes \"${PUBLIC_HEADER}\"; it has no main of its own.\n"
   "#include \"${PUBLIC_HEADER}\"\n"
   "${private_text}")

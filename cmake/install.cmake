@@ -10,8 +10,8 @@ include(CMakePackageConfigHelpers)
 # which a package of the same name would replace on installation.
 set(CHECK_DEBIAN_PACKAGE_NAME contest-check)
 
-# What a checking body includes, as "framework/<name>.h", "decimals/<name>.h" and
-# "text/<name>.h" both in
+# What a checking body includes: "check.h", which names everything below, or one of
+# "framework/<name>.h", "decimals/<name>.h" and "text/<name>.h", by the same paths in
 # this tree and when installed. The protocols' internals, the system's texts and the
 # platform layer stay private.
 set(CHECK_PUBLIC_HEADERS
@@ -55,6 +55,7 @@ install(TARGETS check_framework EXPORT CheckFrameworkTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
   INCLUDES DESTINATION ${CHECK_INSTALL_INCLUDEDIR}
 )
+install(FILES check.h DESTINATION ${CHECK_INSTALL_INCLUDEDIR})
 install(FILES ${CHECK_PUBLIC_HEADERS} DESTINATION ${CHECK_INSTALL_INCLUDEDIR}/framework)
 install(FILES ${CHECK_PUBLIC_TEXT_HEADERS} DESTINATION ${CHECK_INSTALL_INCLUDEDIR}/text)
 install(FILES ${CHECK_PUBLIC_DECIMAL_HEADERS} DESTINATION ${CHECK_INSTALL_INCLUDEDIR}/decimals)
@@ -82,8 +83,8 @@ install(FILES
 # builds with nothing but a C++ compiler: the generated header and source (see
 # cmake/output_validator.cmake) and the build script that judges run.
 set(CHECK_INSTALL_VALIDATORDIR ${CMAKE_INSTALL_DATADIR}/${CHECK_DEBIAN_PACKAGE_NAME}/output_validator)
-install(FILES ${CHECK_AMALGAMATED_SOURCE} DESTINATION ${CHECK_INSTALL_VALIDATORDIR})
-install(FILES ${CHECK_AMALGAMATED_HEADER} DESTINATION ${CHECK_INSTALL_VALIDATORDIR}/framework)
+install(FILES ${CHECK_AMALGAMATED_SOURCE} ${CHECK_AMALGAMATED_HEADER}
+  DESTINATION ${CHECK_INSTALL_VALIDATORDIR})
 install(PROGRAMS cmake/output_validator_build.sh DESTINATION ${CHECK_INSTALL_VALIDATORDIR}
   RENAME build)
 

@@ -1,11 +1,13 @@
 # The framework as a judge builds it from a problem package, with nothing but a C++
 # compiler: cmake/amalgamate.cmake writes the product library's own sources (never
-# the tests' seams) into output_validator/ in the build tree as two files, the
-# public header framework/check.h and the source check_framework.cc. A jury copies
-# them, with the build script, next to its checking body. cmake/install.cmake
-# installs them.
+# the tests' seams) into output_validator/ in the build tree as two files side by
+# side, with no subfolder: the public header check.h and the source
+# check_framework.cc. A jury copies them, with the build script, next to its checking
+# body, which includes "check.h"; a judge that copies or unzips only a directory's own
+# files, or compiles every source there by its own rule, builds them as they lie.
+# cmake/install.cmake installs them.
 set(CHECK_OUTPUT_VALIDATOR_DIR ${PROJECT_BINARY_DIR}/output_validator)
-set(CHECK_AMALGAMATED_HEADER ${CHECK_OUTPUT_VALIDATOR_DIR}/framework/check.h)
+set(CHECK_AMALGAMATED_HEADER ${CHECK_OUTPUT_VALIDATOR_DIR}/check.h)
 set(CHECK_AMALGAMATED_SOURCE ${CHECK_OUTPUT_VALIDATOR_DIR}/check_framework.cc)
 
 # What the product library is built from, as its targets list it.
@@ -25,7 +27,7 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND}
     -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
     -DSOURCES=${check_amalgamated_sources}
-    -DPUBLIC_HEADER=framework/check.h
+    -DPUBLIC_HEADER=check.h
     -DHEADER_OUT=${CHECK_AMALGAMATED_HEADER}
     -DSOURCE_OUT=${CHECK_AMALGAMATED_SOURCE}
     -DDEPFILE=${CHECK_OUTPUT_VALIDATOR_DIR}/check_framework.d

@@ -3,7 +3,7 @@
 // the numbers as written (no rounding to double anywhere).
 #include "close_real.h"
 
-#include "framework/check.h"
+#include "check.h"
 
 void checkCloseReal() {
   const check::Decimal expected = check::answer.readReal("x");

@@ -1,7 +1,7 @@
 // close-real under the ICPC output-validator protocol:
 //   close-real <input> <answer> <feedback dir> < <output>
 #include "close_real.h"
-#include "framework/check.h"
+#include "check.h"
 
 // Package tools pass the default validator's flags (case_sensitive,
 // space_change_sensitive) when they check the jury's answers with this validator:

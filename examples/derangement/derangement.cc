@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "framework/check.h"
+#include "check.h"
 
 void checkDerangement() {
   const std::int64_t n = check::input.readInt("n", 2, 100000);

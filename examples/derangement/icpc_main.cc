@@ -1,7 +1,7 @@
 // derangement under the ICPC output-validator protocol:
 //   derangement <input> <answer> <feedback dir> < <output>
 #include "derangement.h"
-#include "framework/check.h"
+#include "check.h"
 
 // Package tools pass the default validator's flags (case_sensitive,
 // space_change_sensitive) when they check the jury's answers with this validator:

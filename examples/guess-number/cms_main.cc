@@ -2,7 +2,7 @@
 //   guess-number-cms <fifo from the user> <fifo to the user> < <input>
 // The input `n x` arrives on standard input; the outcome is 1.0 for the right guess
 // and 0.0 for anything else.
-#include "framework/check.h"
+#include "check.h"
 #include "guess_number.h"
 
 int main(int argc, char** argv) {

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "framework/check.h"
+#include "check.h"
 
 namespace {
 

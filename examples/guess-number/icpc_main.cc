@@ -1,7 +1,7 @@
 // guess-number under the ICPC protocol, as an interactive problem's validator:
 //   guess-number <input> <answer> <feedback dir> < <team's output> > <team's input>
 // The answer file is not read (it may be empty).
-#include "framework/check.h"
+#include "check.h"
 #include "guess_number.h"
 
 int main(int argc, char** argv) {

@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-#include "framework/check.h"
+#include "check.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // partial-grades under the ICPC output-validator protocol:
 //   partial-grades-icpc <input> <answer> <feedback dir> < <output>
-#include "framework/check.h"
+#include "check.h"
 #include "partial_grades.h"
 
 // Package tools pass the default validator's flags (case_sensitive,

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "framework/check.h"
+#include "check.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // shortest-path under the ICPC output-validator protocol:
 //   shortest-path <input> <answer> <feedback dir> < <output>
-#include "framework/check.h"
+#include "check.h"
 #include "shortest_path.h"
 
 // Package tools pass the default validator's flags (case_sensitive,

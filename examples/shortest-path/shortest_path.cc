@@ -11,7 +11,7 @@
 #include <map>
 #include <utility>
 
-#include "framework/check.h"
+#include "check.h"
 
 void checkShortestPath() {
   const std::int64_t n = check::input.readInt("n", 1, 100000);

@@ -18,6 +18,7 @@ need ninja ninja-build
 need iconv libc-bin
 need man man-db
 need script bsdutils
+need g++ g++
 
 prefix=$work/prefix
 quietly "cmake --install into $prefix" cmake --install "$build_dir" --prefix "$prefix"
@@ -25,7 +26,8 @@ quietly "cmake --install into $prefix" cmake --install "$build_dir" --prefix "$p
 # Exactly the public headers are installed, with their in-tree paths; no platform
 # header, no internals.
 headers=$(cd "$prefix/include" && find . -type f | sort)
-expected_headers="./check/decimals/decimal.h
+expected_headers="./check/check.h
+./check/decimals/decimal.h
 ./check/decimals/decimal_order.h
 ./check/decimals/tolerance.h
 ./check/framework/char_stream.h
@@ -44,14 +46,16 @@ expected_headers="./check/decimals/decimal.h
 if grep -l '"platform/\|framework/protocol.h\|framework/texts.h\|framework/verdict.h' -r "$prefix/include"; then
   fail "an installed header includes a private one"
 fi
-# The framework for output_validator/: one header, one source, a build script.
+# The framework for output_validator/: one header, one source, a build script, side
+# by side with no subfolder, so that a judge that copies or unzips only a directory's
+# own files builds it as it lies.
 kit=$prefix/share/contest-check/output_validator
-kit_files=$(cd "$kit" && find . -type f | sort)
+kit_files=$(cd "$kit" && find . -mindepth 1 | sort)
 [ "$kit_files" = "./build
-./check_framework.cc
-./framework/check.h" ] || fail "output_validator files: $kit_files"
+./check.h
+./check_framework.cc" ] || fail "output_validator files: $kit_files"
 [ -x "$kit/build" ] || fail "the build script is not executable"
-if grep -n '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$kit/framework/check.h"; then
+if grep -n '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$kit/check.h"; then
   fail "the one-file header includes a project header"
 fi
 [ "$(grep -c '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$kit/check_framework.cc")" = 1 ] ||
@@ -227,17 +231,24 @@ rm "$work/problem/without-build-script/build"
 quietly "the build script" env -C "$judge" CXX="$cxx" ./build
 quietly "compiling output_validator/" env -C "$work/problem/without-build-script" \
   sh -c "$(printf %q "$cxx") -std=c++20 -O2 -Wall -Wextra -Werror $cxx_flags -o validator *.cc"
-# A judge that copies only the directory's own files leaves the header beside the
-# sources; the build script finds it there.
+# The package tools' own C++ rules, for a directory without the build script: every
+# source at once with g++ in GNU C++23 (and statically, as problemtools links).
+quietly "compiling output_validator/ by the package tools' C++ rule" \
+  env -C "$work/problem/without-build-script" \
+  sh -c 'g++ -g -O2 -std=gnu++23 -o tools-rule *.cc -Wall -Wfatal-errors &&
+    g++ -O2 -std=gnu++23 -static -o tools-rule-static *.cc'
+# A body written for the earlier layout includes "framework/check.h"; the build
+# script links the header there for it.
 flat=$work/problem/flat
 cp -R "$kit" "$flat"
-mv "$flat/framework/check.h" "$flat/check.h"
-rmdir "$flat/framework"
-cp "$example/partial_grades.cc" "$example/partial_grades.h" "$example/icpc_main.cc" "$flat/"
-quietly "the build script, the header beside the sources" env -C "$flat" CXX="$cxx" ./build
+for source in partial_grades.cc partial_grades.h icpc_main.cc; do
+  sed 's|#include "check.h"|#include "framework/check.h"|' "$example/$source" >"$flat/$source"
+done
+quietly "the build script, a body that includes framework/check.h" env -C "$flat" CXX="$cxx" ./build
 
 for program in "$grades_icpc" "$judge/run" "$work/problem/without-build-script/validator" \
-  "$flat/run"; do
+  "$work/problem/without-build-script/tools-rule" \
+  "$work/problem/without-build-script/tools-rule-static" "$flat/run"; do
   # The sample, as the example's README shows it.
   rm -rf "$work/feedback"
   mkdir "$work/feedback"

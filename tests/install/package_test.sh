@@ -36,6 +36,7 @@ config=$(printf '%s' "${build_type:-noconfig}" | tr '[:upper:]' '[:lower:]')
 files=$(dpkg-deb --contents "$deb" | grep -v '^d' | awk '{print $6}' | sort)
 expected="./usr/bin/check
 ./usr/bin/check-icpc
+./usr/include/check/check.h
 ./usr/include/check/decimals/decimal.h
 ./usr/include/check/decimals/decimal_order.h
 ./usr/include/check/decimals/tolerance.h
@@ -57,8 +58,8 @@ expected="./usr/bin/check
 ./usr/$libdir/cmake/CheckFramework/CheckFrameworkTargets.cmake
 ./usr/$libdir/libcheck_framework.a
 ./usr/share/$package/output_validator/build
+./usr/share/$package/output_validator/check.h
 ./usr/share/$package/output_validator/check_framework.cc
-./usr/share/$package/output_validator/framework/check.h
 ./usr/share/doc/$package/copyright
 ./usr/share/doc/$package/custom-checkers.md
 ./usr/share/doc/$package/examples/close-real/CMakeLists.txt

@@ -2,7 +2,7 @@
 // written in the test's input file as "<number> <comment>", so that a test can make a
 // body on the installed framework give any result number at all, 3 and 4 included,
 // under either protocol.
-#include "framework/check.h"
+#include "check.h"
 
 namespace {
 
