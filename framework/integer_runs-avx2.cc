@@ -136,52 +136,52 @@ CHECK_TARGET_AVX2 std::size_t scanIntegerRunAvx2(const char* bytes, std::size_t 
     }
     std::uint64_t digitStarts = firstDigits;
     const std::uint64_t signs = minusSign << 1;  // bit i: byte i is a first digit after '-'
-    // Every number of the window converted and stored, two a vector; their ranges after.
-    const std::uint64_t chosen = ends;
-    std::int64_t* const into = values + taken;
-    std::size_t count = 0;
+    std::size_t passed = 0;
+    std::size_t lastStart = 0;
+    bool stopped = false;
     while (ends != 0) {
       const int first = std::countr_zero(digitStarts);
       const int last = std::countr_zero(ends);
       digitStarts &= digitStarts - 1;
       ends &= ends - 1;
-      const int secondFirst = std::countr_zero(digitStarts);
-      const int secondLast = ends != 0 ? std::countr_zero(ends) : secondFirst - 1;
+      // A second token for the vector's other lane, where there is one.
+      const bool two = ends != 0;
+      const int secondFirst = two ? std::countr_zero(digitStarts) : 0;
+      const int secondLast = two ? std::countr_zero(ends) : -1;
       const __m128i oneDigits = integer_runs::alignedDigits(window + first, last + 1 - first);
       const __m128i twoDigits =
-          integer_runs::alignedDigits(window + (ends != 0 ? secondFirst : 0),
-                                      secondLast + 1 - secondFirst);
+          integer_runs::alignedDigits(window + secondFirst, secondLast + 1 - secondFirst);
       const __m256i both = integer_runs::digitValues(_mm256_set_m128i(twoDigits, oneDigits));
       const auto oneNegative = static_cast<std::uint64_t>((signs >> first) & 1);
-      into[count++] = static_cast<std::int64_t>(
+      const std::uint64_t oneValue =
           (static_cast<std::uint64_t>(_mm256_extract_epi64(both, 0)) ^ (0 - oneNegative)) +
-          oneNegative);
-      if (ends == 0) break;
+          oneNegative;
+      if (oneValue - low > span) {
+        stopped = true;
+        break;
+      }
+      values[taken++] = static_cast<std::int64_t>(oneValue);
+      lastStart = static_cast<std::size_t>(first) - oneNegative;
+      passed = static_cast<std::size_t>(last) + 1;
+      if (!two) break;
       digitStarts &= digitStarts - 1;
       ends &= ends - 1;
       const auto twoNegative = static_cast<std::uint64_t>((signs >> secondFirst) & 1);
-      into[count++] = static_cast<std::int64_t>(
+      const std::uint64_t twoValue =
           (static_cast<std::uint64_t>(_mm256_extract_epi64(both, 2)) ^ (0 - twoNegative)) +
-          twoNegative);
-    }
-    bool stopped = false;
-    for (std::size_t i = 0; i < count; ++i) {
-      if (static_cast<std::uint64_t>(into[i]) - low > span) {
-        // The numbers before the first out of range are taken.
+          twoNegative;
+      if (twoValue - low > span) {
         stopped = true;
-        count = i;
         break;
       }
+      values[taken++] = static_cast<std::int64_t>(twoValue);
+      lastStart = static_cast<std::size_t>(secondFirst) - twoNegative;
+      passed = static_cast<std::size_t>(secondLast) + 1;
     }
-    if (count == 0) break;
-    const std::uint64_t taken64 =
-        stopped ? _pdep_u64((std::uint64_t{1} << count) - 1, chosen) : chosen;
-    const int lastByte = 63 - std::countl_zero(taken64);
-    const std::uint64_t startsUpTo = starts & (~std::uint64_t{0} >> (63 - lastByte));
-    const std::size_t passed = static_cast<std::size_t>(lastByte) + 1;
-    lastTaken.start = at + static_cast<std::size_t>(63 - std::countl_zero(startsUpTo));
-    lastTaken.end = at + passed;
-    taken += count;
+    if (passed != 0) {
+      lastTaken.start = at + lastStart;
+      lastTaken.end = at + passed;
+    }
     at += passed;
     separated = true;
     // A fault, a number out of range or the run's last: the one-at-a-time reader's.
