@@ -16,20 +16,23 @@ gives throughput (bytes of output plus answer per second) and peak resident memo
 the full size and at 10 MiB. The directory is removed at the end, also after an error
 or Ctrl-C.
 
-The readers set, R1-R3, runs bodies written on the readers: an input validator of 10^7
+The readers set, R1-R4, runs bodies written on the readers: an input validator of 10^7
 integers read strictly, one at a time (bench/read_integers.cc) and a line a call
 (bench/read_integers_bulk.cc), beside peers built for the benchmark only (bench/peers/:
 scanf, fread and strtoll, and BAPCtools' validation header where --bapctools gives it);
 an ICPC output validator of a derangement of 10^6 (bench/derangement.cc, and
-bench/derangement_bulk.cc in one readInts); and an ICPC output validator of 10^6 real
-pairs under a tolerance (bench/read_reals.cc); all timed against the limit reader
-reading the same files.
+bench/derangement_bulk.cc in one readInts); an input validator of 10^6 words read
+strictly (bench/read_words.cc), also against the same validator written on scanf
+(bench/scanf_words.cc); and an ICPC output validator of 10^6 real pairs under a
+tolerance (bench/read_reals.cc); all timed against the limit reader reading the same
+files.
 
     python3 bench/run.py --program build/check [--size 1G] [--runs 7] [--calls 2000]
     python3 bench/run.py --set icpc --program build/check-icpc [--size 512M] [--token-size 1G]
     python3 bench/run.py --set readers --program build/bench_read_integers \
         --derangement build/bench_derangement [--integers 10000000] [--n 1000000]
-        [--reals 1000000] [--bapctools DIR]
+        [--words-program build/bench_read_words --scanf-words build/bench_scanf_words \
+         --words 1000000] [--reals 1000000] [--bapctools DIR]
 """
 
 import argparse
@@ -372,18 +375,21 @@ def run_icpc(bench, validator, size, token_size):
 
 SMALL_INTEGERS = 100_000  # R1's integers at the small size, for resident memory
 SMALL_N = 50_000  # R2's n at the small size: an output past the stream buffer's 128 KiB
-SMALL_REALS = 50_000  # R3's pairs at the small size
+SMALL_WORDS = 100_000  # R3's words at the small size, for resident memory
+SMALL_REALS = 50_000  # R4's pairs at the small size
 MEMORY_SLACK = 8  # KiB: the peaks at both sizes may differ by this (two pages)
 # Targets, in times the limit reader, by workload and program.
-READER_TARGETS = {("R1", "readInt"): 10.0, ("R1", "readInts"): 4.0, ("R3", "readReal"): 8.0}
+READER_TARGETS = {("R1", "readInt"): 10.0, ("R1", "readInts"): 4.0, ("R4", "readReal"): 8.0}
+# Targets in times another program's time: R3's readWord against the scanf validator.
+READER_PEER_TARGETS = {("R3", "readWord"): ("scanf", 1.0)}
 # The programs whose memory holds what they read: R2 in bulk keeps its n values.
 HOLDS_ITS_RUN = {("R2", "readInts")}
 
 
 def measure_to(runner, programs, reference, runs, calls):
     """Times every program `runs` times after one warm-up each, the programs taking
-    turns; returns, per program, its Measured figures with its ratio to `reference`
-    (the median of the rounds' ratios)."""
+    turns; returns, per program, its Measured figures with its ratios to `reference`
+    and to every other program (the median of the rounds' ratios)."""
     peaks = {name: runner.peak_memory(command) for name, command in programs.items()}
     for command in programs.values():
         runner.time(command, calls)
@@ -392,8 +398,8 @@ def measure_to(runner, programs, reference, runs, calls):
         for name, command in programs.items():
             times[name].append(runner.time(command, calls))
     return {name: Measured(statistics.median(times[name]), peaks[name], {
-        reference: statistics.median(ours / theirs
-                                     for ours, theirs in zip(times[name], times[reference]))})
+        other: statistics.median(ours / theirs for ours, theirs in zip(times[name], times[other]))
+        for other in programs if other != name or other == reference})
             for name in programs}
 
 
@@ -426,7 +432,7 @@ def build_peers(bench):
 
 
 def run_readers(bench, programs):
-    """R1-R3: returns the rows of the table, each (key, description, the count of
+    """R1-R4: returns the rows of the table, each (key, description, the count of
     numbers read, the bytes the limit reader reads, the Measured figures of every
     program and of the limit reader, the peak memory of ours at the small size in KiB)."""
     arguments = bench.arguments
@@ -484,6 +490,25 @@ def run_readers(bench, programs):
                  measure_to(runner, commands, "limit", arguments.runs, calls), small_peaks))
     remove(*paths)
 
+    if "words" in programs:
+        words_program, scanf_words = programs["words"], programs["scanf_words"]
+        small = reader_workloads.words(bench.directory, SMALL_WORDS)
+        for program in (words_program, scanf_words):
+            confirm_input_verdict(validator_command(program, small))
+        small_peaks = {"readWord": runner.peak_memory(validator_command(words_program, small))}
+        os.remove(small)
+        path = reader_workloads.words(bench.directory, arguments.words)
+        commands = {"readWord": validator_command(words_program, path),
+                    "scanf": validator_command(scanf_words, path)}
+        for command in commands.values():
+            confirm_input_verdict(command)
+        commands["limit"] = ([bench.limit, path, os.devnull], None)
+        print("bench: R3 (%s)" % format_bytes(os.path.getsize(path)), file=sys.stderr)
+        rows.append(("R3", "input validator, %d words of 1 to 10 letters ten a line, strict"
+                     % arguments.words, arguments.words + 1, os.path.getsize(path),
+                     measure_to(runner, commands, "limit", arguments.runs, 1), small_peaks))
+        os.remove(path)
+
     reals = programs["reals"]
     small = reader_workloads.reals(bench.directory, SMALL_REALS)
     confirm_validator_verdict(derangement_command(reals, small), feedback,
@@ -495,8 +520,8 @@ def run_readers(bench, programs):
     confirm_validator_verdict(commands["readReal"], feedback, token_workloads.ACCEPTED)
     commands["limit"] = ([bench.limit, paths[1], paths[2]], None)
     volume = os.path.getsize(paths[1]) + os.path.getsize(paths[2])
-    print("bench: R3 (%s)" % format_bytes(volume), file=sys.stderr)
-    rows.append(("R3", "real pairs (ICPC), %d in the answer and the output, one a line, "
+    print("bench: R4 (%s)" % format_bytes(volume), file=sys.stderr)
+    rows.append(("R4", "real pairs (ICPC), %d in the answer and the output, one a line, "
                  "1e-6 absolute or relative" % arguments.reals, arguments.reals,
                  volume, measure_to(runner, commands, "limit", arguments.runs, 1), small_peaks))
     remove(*paths)
@@ -519,8 +544,9 @@ def print_readers_table(rows, arguments):
     print("Date: %s" % datetime.datetime.now(datetime.timezone.utc).strftime("%Y-%m-%d %H:%M UTC"))
     print("Runs: %d rounds after a warm-up, every program of a workload in each round, ratios "
           "the median of the rounds' ratios; R2 times one call, from %d calls a run; memory at "
-          "the small size: %d integers (R1), n = %d (R2), %d pairs (R3)" % (
-              arguments.runs, arguments.derangement_calls, SMALL_INTEGERS, SMALL_N, SMALL_REALS))
+          "the small size: %d integers (R1), n = %d (R2), %d words (R3), %d pairs (R4)" % (
+              arguments.runs, arguments.derangement_calls, SMALL_INTEGERS, SMALL_N, SMALL_WORDS,
+              SMALL_REALS))
     print()
     print("| workload | program | time | ns a number | peak memory (small size) | limit reader "
           "| program / limit | targets |")
@@ -536,6 +562,11 @@ def print_readers_table(rows, arguments):
             target = READER_TARGETS.get((key, name))
             if target is not None:
                 verdicts.append("limit <= %.0f %s" % (target, "met" if ratio <= target else "MISSED"))
+            if (key, name) in READER_PEER_TARGETS:
+                peer, most = READER_PEER_TARGETS[(key, name)]
+                to_peer = ours.ratios[peer]
+                verdicts.append("%s <= %.1f %s (%.2f)" % (
+                    peer, most, "met" if to_peer <= most else "MISSED", to_peer))
             memory = "-"
             if name in small_peaks and (key, name) in HOLDS_ITS_RUN:
                 memory = "%d KiB (%d KiB)" % (ours.peak, small_peaks[name])
@@ -580,7 +611,11 @@ def main():
     parser.add_argument("--derangement", help="R2's output validator (readers set); the "
                         "other readers' programs are looked for beside --program: "
                         "bench_read_integers_bulk, bench_derangement_bulk, bench_read_reals")
-    parser.add_argument("--reals", type=int, default=1_000_000, help="R3's pairs (readers set)")
+    parser.add_argument("--words-program", help="R3's input validator (readers set)")
+    parser.add_argument("--scanf-words", help="R3's reference, the validator on scanf "
+                        "(readers set)")
+    parser.add_argument("--words", type=int, default=1_000_000, help="R3's words (readers set)")
+    parser.add_argument("--reals", type=int, default=1_000_000, help="R4's pairs (readers set)")
     parser.add_argument("--bapctools", help="the directory of BAPCtools' validation.h, for "
                         "R1's peer rows (readers set; skipped when absent)")
     parser.add_argument("--integers", type=int, default=10_000_000,
@@ -645,6 +680,9 @@ def main():
                 "derangement_bulk": os.path.join(directory_of, "bench_derangement_bulk"),
                 "reals": os.path.join(directory_of, "bench_read_reals"),
             }
+            if arguments.words_program or arguments.scanf_words:
+                programs["words"] = os.path.abspath(arguments.words_program or "")
+                programs["scanf_words"] = os.path.abspath(arguments.scanf_words or "")
             for path in programs.values():
                 if not os.access(path, os.X_OK):
                     sys.exit("bench: %s is not a program that can be run" % path)

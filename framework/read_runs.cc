@@ -257,7 +257,7 @@ std::size_t Reader::passIntegerRun(std::span<std::int64_t> values, std::size_t d
     position_.column += static_cast<std::int64_t>(passed - last);
     if (constraintsWanted() && !name.empty()) {
       for (std::size_t i = 0; i < good; ++i) {
-        recordIntegerConstraint(name, into[i], min, max);
+        recordIntegerConstraint(stream_->role(), name, into[i], min, max);
       }
     }
     stream.skipBuffered(passed);

@@ -20,7 +20,7 @@ void judgePass() {
   check::nextPassInput.writeLine("pass ", pass + 1);
   const std::string state(check::passState());
   check::keepForNextPass(state + "x");
-  const std::string_view word = check::output.readWord("word", 1, 10);
+  const auto word = check::output.readWord("word", 1, 10);
   if (word == "next") check::nextPass("pass ", pass, ", state ", check::quoted(state));
   if (word == "big") {
     check::keepForNextPass(std::string(50'000'000, 'x'));
