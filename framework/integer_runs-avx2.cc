@@ -1,5 +1,7 @@
 // The integer run step with AVX2: 64 bytes classified at once, the tokens' bounds and
 // the grammar found on the masks, the digits of two numbers converted in one vector.
+//
+// Layer 4 of the framework, the readers' and controls' (framework/check.h lists the layers).
 #include <immintrin.h>
 
 #include <bit>

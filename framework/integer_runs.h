@@ -7,6 +7,8 @@
 // fault, a longer number, a token near the bytes' end, a separator strict whitespace
 // does not allow), which the one-at-a-time reader then reads and judges; so what the
 // step takes, the one-at-a-time reader would have taken the same way.
+//
+// Layer 4 of the framework, the readers' and controls' (framework/check.h lists the layers).
 #pragma once
 
 #include <cstddef>

@@ -8,6 +8,8 @@
 // end or crossing it, a long number, what a live stream has not delivered yet) is read
 // by readInt one token at a time, which gives the message; so both ways agree on every
 // verdict, message and place.
+//
+// Layer 4 of the framework, the readers' and controls' (framework/check.h lists the layers).
 #include <bit>
 #include <cstdlib>
 #include <cstring>
