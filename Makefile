@@ -82,20 +82,25 @@ bench-icpc: build
 	python3 bench/run.py --set icpc --program build/check-icpc --size $(BENCH_ICPC_SIZE) \
 	  --token-size $(BENCH_TOKEN_SIZE)
 
-# The readers' workloads, R1-R3: an input validator reading 10^7 integers strictly
-# (bench/read_integers.cc), the derangement output validator on n = 10^6
-# (bench/derangement.cc) and an input validator reading 10^6 words strictly
-# (bench/read_words.cc), each against the limit reader on the same files, R3 also
-# against the same validator on scanf (bench/scanf_words.cc)
-# (make bench-readers BENCH_INTEGERS=1000000 BENCH_N=100000 for a short run).
+# The readers' workloads, R1-R4: an input validator reading 10^7 integers strictly, one
+# at a time and a line a call (bench/read_integers*.cc), beside peers built for the
+# benchmark only (bench/peers/: scanf, strtoll, and BAPCtools' validation header where
+# BAPCTOOLS_HEADERS holds validation.h); the derangement output validator on n = 10^6
+# (bench/derangement*.cc); an input validator reading 10^6 words strictly
+# (bench/read_words.cc), also against the same validator on scanf (bench/scanf_words.cc);
+# and 10^6 real pairs under a tolerance (bench/read_reals.cc); each against the limit
+# reader on the same files (make bench-readers BENCH_INTEGERS=1000000 BENCH_N=100000
+# BENCH_REALS=100000 for a short run).
 BENCH_INTEGERS ?= 10000000
 BENCH_N ?= 1000000
 BENCH_WORDS ?= 1000000
+BENCH_REALS ?= 1000000
+BAPCTOOLS_HEADERS ?= /tmp/bapctools-headers
 bench-readers: build
 	python3 bench/run.py --set readers --program build/bench_read_integers \
 	  --derangement build/bench_derangement --integers $(BENCH_INTEGERS) --n $(BENCH_N) \
 	  --words-program build/bench_read_words --scanf-words build/bench_scanf_words \
-	  --words $(BENCH_WORDS)
+	  --words $(BENCH_WORDS) --reals $(BENCH_REALS) --bapctools $(BAPCTOOLS_HEADERS)
 
 # The generators' workloads (bench/generators.cc: 10^7 integers, a permutation of 10^7,
 # distinct values, trees, a graph, points), each timed against a plain loop writing

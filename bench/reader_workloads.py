@@ -1,10 +1,12 @@
-"""The readers' workloads, R1 to R3: files for `bench/run.py --set readers`.
+"""The readers' workloads, R1 to R4: files for `bench/run.py --set readers`.
 
 R1 is an input validator's file: a count n on the first line, then n integers in
 [-10^9, 10^9], ten a line, one space between them, a line feed after every line. R2 is
 the derangement problem: the input holds n, the output a random permutation p of 1..n
 with p[i] != i, on one line, and the answer is a blank line the validator never reads.
-R3 is R1's shape with words of 1 to 10 letters in place of the integers. The tokens of
+R3 is R1's shape with words of 1 to 10 letters in place of the integers. R4 is real
+pairs: an answer of reals one a line and an output of the same values within a
+tolerance, written with other digits. The tokens of
 R1 and R3 come from a chunk of generated lines written again and again, so that 10^7 of
 them take a second to write.
 """
@@ -78,3 +80,27 @@ def words(directory, count):
     path = os.path.join(directory, "r3.input")
     _write_count_and_tokens(path, count, values)
     return path
+
+
+def reals(directory, count):
+    """R4: the input (count), an answer of `count` reals of 10 significant digits, one a
+    line, and an output of the same values within the tolerance 1e-6, written with 8 to
+    12 significant digits (a fifth in exponent form); returns their paths."""
+    rng = random.Random(SEED)
+    answer_lines = []
+    output_lines = []
+    for _ in range(count):
+        value = rng.uniform(-1e6, 1e6) * 10 ** rng.randint(-6, 0)
+        answer_lines.append(b"%.10g" % value)
+        value = float(answer_lines[-1])
+        digits = rng.randint(8, 12)
+        shown = b"%.*e" % (digits - 1, value) if rng.random() < 0.2 else b"%.*g" % (digits, value)
+        output_lines.append(shown)
+    paths = [os.path.join(directory, "r4." + name) for name in ("input", "output", "answer")]
+    with open(paths[0], "wb") as f:
+        f.write(b"%d\n" % count)
+    with open(paths[1], "wb") as f:
+        f.write(b"\n".join(output_lines) + b"\n")
+    with open(paths[2], "wb") as f:
+        f.write(b"\n".join(answer_lines) + b"\n")
+    return paths

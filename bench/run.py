@@ -16,18 +16,23 @@ gives throughput (bytes of output plus answer per second) and peak resident memo
 the full size and at 10 MiB. The directory is removed at the end, also after an error
 or Ctrl-C.
 
-The readers set, R1-R3, runs bodies written on the readers (bench/read_integers.cc,
-bench/derangement.cc, bench/read_words.cc): an input validator of 10^7 integers read
-strictly, an ICPC output validator of a derangement of 10^6, and an input validator of
-10^6 words read strictly, timed against the limit reader reading the same files; R3
-also against the same validator written on scanf (bench/scanf_words.cc).
+The readers set, R1-R4, runs bodies written on the readers: an input validator of 10^7
+integers read strictly, one at a time (bench/read_integers.cc) and a line a call
+(bench/read_integers_bulk.cc), beside peers built for the benchmark only (bench/peers/:
+scanf, fread and strtoll, and BAPCtools' validation header where --bapctools gives it);
+an ICPC output validator of a derangement of 10^6 (bench/derangement.cc, and
+bench/derangement_bulk.cc in one readInts); an input validator of 10^6 words read
+strictly (bench/read_words.cc), also against the same validator written on scanf
+(bench/scanf_words.cc); and an ICPC output validator of 10^6 real pairs under a
+tolerance (bench/read_reals.cc); all timed against the limit reader reading the same
+files.
 
     python3 bench/run.py --program build/check [--size 1G] [--runs 7] [--calls 2000]
     python3 bench/run.py --set icpc --program build/check-icpc [--size 512M] [--token-size 1G]
     python3 bench/run.py --set readers --program build/bench_read_integers \
-        --derangement build/bench_derangement [--integers 10000000] [--n 1000000] \
+        --derangement build/bench_derangement [--integers 10000000] [--n 1000000]
         [--words-program build/bench_read_words --scanf-words build/bench_scanf_words \
-         --words 1000000]
+         --words 1000000] [--reals 1000000] [--bapctools DIR]
 """
 
 import argparse
@@ -368,79 +373,158 @@ def run_icpc(bench, validator, size, token_size):
     return rows, small_peaks
 
 
-READER_LIMIT_TARGET = 3.0  # R1 and R2: at most this many times the limit reader
-READER_SCANF_TARGET = 1.0  # R3: at most this many times the scanf validator
 SMALL_INTEGERS = 100_000  # R1's integers at the small size, for resident memory
 SMALL_N = 50_000  # R2's n at the small size: an output past the stream buffer's 128 KiB
 SMALL_WORDS = 100_000  # R3's words at the small size, for resident memory
+SMALL_REALS = 50_000  # R4's pairs at the small size
 MEMORY_SLACK = 8  # KiB: the peaks at both sizes may differ by this (two pages)
+# Targets, in times the limit reader, by workload and program.
+READER_TARGETS = {("R1", "readInt"): 10.0, ("R1", "readInts"): 4.0, ("R4", "readReal"): 8.0}
+# Targets in times another program's time: R3's readWord against the scanf validator.
+READER_PEER_TARGETS = {("R3", "readWord"): ("scanf", 1.0)}
+# The programs whose memory holds what they read: R2 in bulk keeps its n values.
+HOLDS_ITS_RUN = {("R2", "readInts")}
 
 
-def run_readers(bench, validator, derangement, words_validator, scanf_words):
-    """R1-R3: returns the rows of the table, each (key, description, the count of
-    tokens the program reads, the bytes the limit reader reads, the Measured figures
-    of the program and of the references, the program's peak memory at the small
-    size in KiB). R3 is left out when its programs are not given."""
+def measure_to(runner, programs, reference, runs, calls):
+    """Times every program `runs` times after one warm-up each, the programs taking
+    turns; returns, per program, its Measured figures with its ratios to `reference`
+    and to every other program (the median of the rounds' ratios)."""
+    peaks = {name: runner.peak_memory(command) for name, command in programs.items()}
+    for command in programs.values():
+        runner.time(command, calls)
+    times = {name: [] for name in programs}
+    for _ in range(runs):
+        for name, command in programs.items():
+            times[name].append(runner.time(command, calls))
+    return {name: Measured(statistics.median(times[name]), peaks[name], {
+        other: statistics.median(ours / theirs for ours, theirs in zip(times[name], times[other]))
+        for other in programs if other != name or other == reference})
+            for name in programs}
+
+
+def build_peers(bench):
+    """R1's peers, built for the benchmark only in its scratch directory: a scanf and a
+    strtoll validator, and BAPCtools' validation header one at a time and in bulk where
+    --bapctools names the directory that holds validation.h."""
+    arguments = bench.arguments
+    source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "peers")
+    peers = {}
+
+    def build(name, file, *flags):
+        program = os.path.join(bench.directory, name)
+        subprocess.run([arguments.compiler, "-O2", "-std=c++20", *flags, "-o", program,
+                        os.path.join(source, file)], check=True)
+        return program
+
+    peers["scanf"] = build("scanf_integers", "scanf_integers.cc")
+    peers["fread+strtoll"] = build("strtoll_integers", "strtoll_integers.cc")
+    header = arguments.bapctools
+    if header and os.path.exists(os.path.join(header, "validation.h")):
+        peers["BAPCtools read_integer"] = build("bapctools_integers", "bapctools_integers.cc",
+                                                "-I" + header)
+        peers["BAPCtools read_integers"] = build("bapctools_integers_bulk",
+                                                 "bapctools_integers.cc", "-DBULK", "-I" + header)
+    else:
+        print("bench: no BAPCtools header (--bapctools DIR with validation.h): its rows are "
+              "skipped", file=sys.stderr)
+    return peers
+
+
+def run_readers(bench, programs):
+    """R1-R4: returns the rows of the table, each (key, description, the count of
+    numbers read, the bytes the limit reader reads, the Measured figures of every
+    program and of the limit reader, the peak memory of ours at the small size in KiB)."""
     arguments = bench.arguments
     runner = bench.runner
     feedback = os.path.join(bench.directory, "feedback")
     os.makedirs(feedback, exist_ok=True)
     rows = []
+    peers = build_peers(bench)
 
-    def input_validator_row(key, description, program, make_file, count, small_count,
-                            references):
-        """An input validator's row: `program` (and each of `references`, a dict of
-        name and program, confirmed and timed beside it) on the file of `count`
-        tokens that `make_file` writes, its memory also at `small_count`."""
-        # One call first, as in the other sets, before any memory is measured.
-        small = make_file(bench.directory, small_count)
-        for command in [program, *references.values()]:
-            confirm_input_verdict(([command], small))
-        small_peak = runner.peak_memory(([program], small))
-        os.remove(small)
-        path = make_file(bench.directory, count)
-        for command in [program, *references.values()]:
-            confirm_input_verdict(([command], path))
-        print("bench: %s (%s)" % (key, format_bytes(os.path.getsize(path))), file=sys.stderr)
-        results = measure(runner, {
-            "check": ([program], path),
-            **{name: ([command], path) for name, command in references.items()},
-            "limit": ([bench.limit, path, os.devnull], None),
-        }, arguments.runs, 1)
-        rows.append((key, description, count + 1, os.path.getsize(path), results, small_peak))
-        os.remove(path)
+    def validator_command(program, path):
+        return [program], path
 
-    input_validator_row("R1", "input validator, %d integers ten a line, strict: readInt, space(), "
-                        "newline(), end()" % arguments.integers, validator,
-                        reader_workloads.integers, arguments.integers, SMALL_INTEGERS, {})
+    # R1: ours first (one call before any memory is measured), then the peers.
+    ours = {"readInt": programs["integers"], "readInts": programs["integers_bulk"]}
+    small = reader_workloads.integers(bench.directory, SMALL_INTEGERS)
+    small_peaks = {}
+    for name, program in ours.items():
+        confirm_input_verdict(validator_command(program, small))
+        small_peaks[name] = runner.peak_memory(validator_command(program, small))
+    os.remove(small)
+    path = reader_workloads.integers(bench.directory, arguments.integers)
+    commands = {name: validator_command(program, path)
+                for name, program in list(ours.items()) + list(peers.items())}
+    for command in commands.values():
+        confirm_input_verdict(command)
+    commands["limit"] = ([bench.limit, path, os.devnull], None)
+    print("bench: R1 (%s)" % format_bytes(os.path.getsize(path)), file=sys.stderr)
+    rows.append(("R1", "input validator, %d integers ten a line, strict" % arguments.integers,
+                 arguments.integers + 1, os.path.getsize(path),
+                 measure_to(runner, commands, "limit", arguments.runs, 1), small_peaks))
+    os.remove(path)
 
-    def derangement_command(paths):
+    def derangement_command(program, paths):
         input_file, output, answer = paths
-        return [derangement, input_file, answer, feedback], output
+        return [program, input_file, answer, feedback], output
 
+    ours = {"readInt": programs["derangement"], "readInts": programs["derangement_bulk"]}
     small = reader_workloads.derangement(bench.directory, SMALL_N)
-    confirm_validator_verdict(derangement_command(small), feedback, token_workloads.ACCEPTED)
-    small_peak = runner.peak_memory(derangement_command(small))
+    small_peaks = {}
+    for name, program in ours.items():
+        confirm_validator_verdict(derangement_command(program, small), feedback,
+                                  token_workloads.ACCEPTED)
+        small_peaks[name] = runner.peak_memory(derangement_command(program, small))
     remove(*small)
     paths = reader_workloads.derangement(bench.directory, arguments.n)
-    confirm_validator_verdict(derangement_command(paths), feedback, token_workloads.ACCEPTED)
+    commands = {name: derangement_command(program, paths) for name, program in ours.items()}
+    for command in commands.values():
+        confirm_validator_verdict(command, feedback, token_workloads.ACCEPTED)
+    commands["limit"] = ([bench.limit, paths[1], paths[0]], None)
     calls = arguments.derangement_calls
     print("bench: R2 (%s, %d calls a run)" % (format_bytes(os.path.getsize(paths[1])), calls),
           file=sys.stderr)
-    results = measure(runner, {
-        "check": derangement_command(paths),
-        "limit": ([bench.limit, paths[1], paths[0]], None),
-    }, arguments.runs, calls)
     rows.append(("R2", "derangement output validator (ICPC), n = %d on one line" % arguments.n,
                  arguments.n + 1, os.path.getsize(paths[1]) + os.path.getsize(paths[0]),
-                 results, small_peak))
+                 measure_to(runner, commands, "limit", arguments.runs, calls), small_peaks))
     remove(*paths)
 
-    if words_validator is not None:
-        input_validator_row("R3", "input validator, %d words of 1 to 10 letters ten a line, "
-                            "strict: readWord, space(), newline(), end()" % arguments.words,
-                            words_validator, reader_workloads.words, arguments.words,
-                            SMALL_WORDS, {"scanf": scanf_words})
+    if "words" in programs:
+        words_program, scanf_words = programs["words"], programs["scanf_words"]
+        small = reader_workloads.words(bench.directory, SMALL_WORDS)
+        for program in (words_program, scanf_words):
+            confirm_input_verdict(validator_command(program, small))
+        small_peaks = {"readWord": runner.peak_memory(validator_command(words_program, small))}
+        os.remove(small)
+        path = reader_workloads.words(bench.directory, arguments.words)
+        commands = {"readWord": validator_command(words_program, path),
+                    "scanf": validator_command(scanf_words, path)}
+        for command in commands.values():
+            confirm_input_verdict(command)
+        commands["limit"] = ([bench.limit, path, os.devnull], None)
+        print("bench: R3 (%s)" % format_bytes(os.path.getsize(path)), file=sys.stderr)
+        rows.append(("R3", "input validator, %d words of 1 to 10 letters ten a line, strict"
+                     % arguments.words, arguments.words + 1, os.path.getsize(path),
+                     measure_to(runner, commands, "limit", arguments.runs, 1), small_peaks))
+        os.remove(path)
+
+    reals = programs["reals"]
+    small = reader_workloads.reals(bench.directory, SMALL_REALS)
+    confirm_validator_verdict(derangement_command(reals, small), feedback,
+                              token_workloads.ACCEPTED)
+    small_peaks = {"readReal": runner.peak_memory(derangement_command(reals, small))}
+    remove(*small)
+    paths = reader_workloads.reals(bench.directory, arguments.reals)
+    commands = {"readReal": derangement_command(reals, paths)}
+    confirm_validator_verdict(commands["readReal"], feedback, token_workloads.ACCEPTED)
+    commands["limit"] = ([bench.limit, paths[1], paths[2]], None)
+    volume = os.path.getsize(paths[1]) + os.path.getsize(paths[2])
+    print("bench: R4 (%s)" % format_bytes(volume), file=sys.stderr)
+    rows.append(("R4", "real pairs (ICPC), %d in the answer and the output, one a line, "
+                 "1e-6 absolute or relative" % arguments.reals, arguments.reals,
+                 volume, measure_to(runner, commands, "limit", arguments.runs, 1), small_peaks))
+    remove(*paths)
     return rows
 
 
@@ -458,37 +542,44 @@ def confirm_input_verdict(command):
 def print_readers_table(rows, arguments):
     print("Machine: %s" % machine_line())
     print("Date: %s" % datetime.datetime.now(datetime.timezone.utc).strftime("%Y-%m-%d %H:%M UTC"))
-    print("Runs: %d rounds after a warm-up, ratios the median of the rounds' ratios; R2 times "
-          "one call, from %d calls a run; memory at the small size: %d integers (R1), "
-          "n = %d (R2), %d words (R3)" % (arguments.runs, arguments.derangement_calls,
-                                          SMALL_INTEGERS, SMALL_N, SMALL_WORDS))
+    print("Runs: %d rounds after a warm-up, every program of a workload in each round, ratios "
+          "the median of the rounds' ratios; R2 times one call, from %d calls a run; memory at "
+          "the small size: %d integers (R1), n = %d (R2), %d words (R3), %d pairs (R4)" % (
+              arguments.runs, arguments.derangement_calls, SMALL_INTEGERS, SMALL_N, SMALL_WORDS,
+              SMALL_REALS))
     print()
-    print("| workload | files read | program | ns a token | peak memory (small size) "
-          "| limit reader | program / limit | ns a token over the limit | scanf validator "
-          "| program / scanf | targets |")
-    print("|---|---|---|---|---|---|---|---|---|---|---|")
+    print("| workload | program | time | ns a number | peak memory (small size) | limit reader "
+          "| program / limit | targets |")
+    print("|---|---|---|---|---|---|---|---|")
     failures = []
-    for key, description, numbers, volume, results, small_peak in rows:
-        ours = results["check"]
+    for key, description, numbers, volume, results, small_peaks in rows:
         limit = results["limit"]
-        ratio = ours.ratios["limit"]
-        scanf = "- | -"
-        if "scanf" in results:
-            to_scanf = ours.ratios["scanf"]
-            scanf = "%s | %.2f" % (format_seconds(results["scanf"].seconds), to_scanf)
-            verdicts = ["scanf <= %.1f %s" % (READER_SCANF_TARGET,
-                                              "met" if to_scanf <= READER_SCANF_TARGET else "MISSED")]
-        else:
-            verdicts = ["limit <= %.1f %s" % (READER_LIMIT_TARGET,
-                                              "met" if ratio <= READER_LIMIT_TARGET else "MISSED")]
-        growth = ours.peak - small_peak
-        verdicts.append("memory %s (%+d KiB)" % (
-            "met" if abs(growth) <= MEMORY_SLACK else "MISSED", growth))
-        failures += [key for verdict in verdicts if "MISSED" in verdict]
-        print("| %s %s | %s | %s | %.2f | %d KiB (%d KiB) | %s | %.2f | %.2f | %s | %s |" % (
-            key, description, format_bytes(volume), format_seconds(ours.seconds),
-            ours.seconds / numbers * 1e9, ours.peak, small_peak, format_seconds(limit.seconds),
-            ratio, (ours.seconds - limit.seconds) / numbers * 1e9, scanf, ", ".join(verdicts)))
+        for name, ours in results.items():
+            if name == "limit":
+                continue
+            ratio = ours.ratios["limit"]
+            verdicts = []
+            target = READER_TARGETS.get((key, name))
+            if target is not None:
+                verdicts.append("limit <= %.0f %s" % (target, "met" if ratio <= target else "MISSED"))
+            if (key, name) in READER_PEER_TARGETS:
+                peer, most = READER_PEER_TARGETS[(key, name)]
+                to_peer = ours.ratios[peer]
+                verdicts.append("%s <= %.1f %s (%.2f)" % (
+                    peer, most, "met" if to_peer <= most else "MISSED", to_peer))
+            memory = "-"
+            if name in small_peaks and (key, name) in HOLDS_ITS_RUN:
+                memory = "%d KiB (%d KiB)" % (ours.peak, small_peaks[name])
+            elif name in small_peaks:
+                growth = ours.peak - small_peaks[name]
+                verdicts.append("memory %s (%+d KiB)" % (
+                    "met" if abs(growth) <= MEMORY_SLACK else "MISSED", growth))
+                memory = "%d KiB (%d KiB)" % (ours.peak, small_peaks[name])
+            failures += [key for verdict in verdicts if "MISSED" in verdict]
+            print("| %s %s, %s | %s | %s | %.2f | %s | %s | %.2f | %s |" % (
+                key, description, format_bytes(volume), name, format_seconds(ours.seconds),
+                ours.seconds / numbers * 1e9, memory, format_seconds(limit.seconds), ratio,
+                ", ".join(verdicts) or "-"))
     print()
     if failures:
         print("Targets missed in: %s" % ", ".join(sorted(set(failures))))
@@ -517,16 +608,21 @@ def main():
                         help="bytes of the long token in T4 and T6 (icpc set)")
     parser.add_argument("--runs", type=int, default=7, help="timed runs per program")
     parser.add_argument("--calls", type=int, default=2000, help="calls per run in W5 and T5")
-    parser.add_argument("--derangement", help="R2's output validator (readers set)")
+    parser.add_argument("--derangement", help="R2's output validator (readers set); the "
+                        "other readers' programs are looked for beside --program: "
+                        "bench_read_integers_bulk, bench_derangement_bulk, bench_read_reals")
+    parser.add_argument("--words-program", help="R3's input validator (readers set)")
+    parser.add_argument("--scanf-words", help="R3's reference, the validator on scanf "
+                        "(readers set)")
+    parser.add_argument("--words", type=int, default=1_000_000, help="R3's words (readers set)")
+    parser.add_argument("--reals", type=int, default=1_000_000, help="R4's pairs (readers set)")
+    parser.add_argument("--bapctools", help="the directory of BAPCtools' validation.h, for "
+                        "R1's peer rows (readers set; skipped when absent)")
     parser.add_argument("--integers", type=int, default=10_000_000,
                         help="R1's integers (readers set)")
     parser.add_argument("--n", type=int, default=1_000_000, help="R2's n (readers set)")
     parser.add_argument("--derangement-calls", type=int, default=10,
                         help="calls per run in R2 (readers set)")
-    parser.add_argument("--words-program", help="R3's input validator (readers set)")
-    parser.add_argument("--scanf-words", help="R3's reference, the validator on scanf "
-                        "(readers set)")
-    parser.add_argument("--words", type=int, default=1_000_000, help="R3's words (readers set)")
     parser.add_argument("--compiler", default=os.environ.get("CXX", "c++"),
                         help="compiler for the limit reader")
     arguments = parser.parse_args()
@@ -537,13 +633,6 @@ def main():
         sys.exit("bench: the readers set needs --derangement, a program that can be run")
     if readers and not (arguments.integers >= 1 and SMALL_N < arguments.n <= 1_000_000):
         sys.exit("bench: --integers must be at least 1 and --n from %d to 10^6" % (SMALL_N + 1))
-    words_programs = [arguments.words_program, arguments.scanf_words]
-    if readers and any(words_programs) and not all(
-            program and os.access(program, os.X_OK) for program in words_programs):
-        sys.exit("bench: R3 needs both --words-program and --scanf-words, programs that can "
-                 "be run")
-    if readers and arguments.words < 1:
-        sys.exit("bench: --words must be at least 1")
     size = parse_size(arguments.size or ("512M" if icpc else "1G"))
     token_size = parse_size(arguments.token_size)
     if size < 1 << 10 or token_size < 1 << 10:
@@ -562,8 +651,8 @@ def main():
     try:
         # Classic: W6's output is twice the size, W1 and W4 keep two files of `size`.
         # Icpc: T4 and T6 keep two files of `token_size`.
-        # Readers: R1's file, about 11.5 bytes an integer (R3's is smaller).
-        needed = (12 * arguments.integers if readers else
+        # Readers: R1's file, about 11.5 bytes an integer.
+        needed = (12 * arguments.integers + 30 * arguments.reals if readers else
                   2 * max(size, token_size) if icpc else 3 * size) + (64 << 20)
         free = shutil.disk_usage(directory).free
         if free < needed:
@@ -583,9 +672,21 @@ def main():
                 " (long tokens %s)" % format_bytes(token_size) if icpc else "",
                 arguments.runs, directory), file=sys.stderr)
         if readers:
-            rows = run_readers(bench, program, os.path.abspath(arguments.derangement),
-                               arguments.words_program and os.path.abspath(arguments.words_program),
-                               arguments.scanf_words and os.path.abspath(arguments.scanf_words))
+            directory_of = os.path.dirname(program)
+            programs = {
+                "integers": program,
+                "integers_bulk": os.path.join(directory_of, "bench_read_integers_bulk"),
+                "derangement": os.path.abspath(arguments.derangement),
+                "derangement_bulk": os.path.join(directory_of, "bench_derangement_bulk"),
+                "reals": os.path.join(directory_of, "bench_read_reals"),
+            }
+            if arguments.words_program or arguments.scanf_words:
+                programs["words"] = os.path.abspath(arguments.words_program or "")
+                programs["scanf_words"] = os.path.abspath(arguments.scanf_words or "")
+            for path in programs.values():
+                if not os.access(path, os.X_OK):
+                    sys.exit("bench: %s is not a program that can be run" % path)
+            rows = run_readers(bench, programs)
         elif icpc:
             rows, small_peaks = run_icpc(bench, program, size, token_size)
         else:

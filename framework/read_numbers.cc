@@ -1,11 +1,14 @@
 // The readers of numbers: integers, reals by the float grammar, reals in fixed form.
 //
 // Layer 4 of the framework, the readers' and controls' (framework/check.h lists the layers).
+#include <bit>
 #include <limits>
 
 #include "decimals/decimal_order.h"
 #include "decimals/digit_words.h"
 #include "decimals/float_token.h"
+#include "decimals/short_float.h"
+#include "framework/byte_blocks.h"
 #include "framework/constraints.h"
 #include "framework/reader.h"
 #include "framework/reader_token.h"
@@ -88,6 +91,26 @@ DigitRun scanDigitRun(const char* digits, const char* end) {
   }
   if (run.count >= end - digits) run.count = 16;
   return run;
+}
+
+// How many bytes from the start of `bytes` are not whitespace (nor, when
+// `endsAtByte26`, a byte 26), found 16 at a time on masks; bytes.size() when all are.
+// Reads up to 16 bytes past the bytes, which a stream's buffer has room for.
+//
+// performance-critical; please benchmark (`make bench-readers`, R3). In place of a
+// byte-by-byte scan for the token's end, which took about 75 instructions of the 200
+// a real took in finishReal.
+std::size_t tokenLength(std::string_view bytes, bool endsAtByte26) {
+  static_assert(streamBufferSlack >= 16);
+  for (std::size_t at = 0; at < bytes.size(); at += 16) {
+    std::uint64_t ends = whitespaceMask16(bytes.data() + at);
+    if (endsAtByte26) ends |= byteMask16(bytes.data() + at, endOfFileChar);
+    if (ends != 0) {
+      const std::size_t length = at + static_cast<std::size_t>(std::countr_zero(ends));
+      return length < bytes.size() ? length : bytes.size();
+    }
+  }
+  return bytes.size();
 }
 
 Message integerRange(std::int64_t min, std::int64_t max) {
@@ -250,19 +273,31 @@ Decimal Reader::finishReal(std::string_view name, const Decimal* min, const Deci
   // The range's text is made only for a fault.
   if (!beforeToken()) realFault(Fault::format, Token{}, "a real", name, min, max, nullptr);
   Decimal value;
-  FloatStatus status = FloatStatus::notFloat;
   const std::string_view bytes = stream_->bufferedBytes();
-  std::size_t length = 0;
-  while (length < bytes.size() && !endsToken(bytes[length])) ++length;
+  const std::size_t length = tokenLength(bytes, stream_->endsAtByte26());
+  FloatStatus status = FloatStatus::notFloat;
+  if (length < bytes.size()) {
+    // The whole token and the byte after it are in the buffer: one call, the common
+    // short float in one step where the 32 bytes it reads lie in the buffer and its
+    // slack. The token is made into a Token only for a fault.
+    static_assert(shortFloatBytes <= 16 + streamBufferSlack);
+    status = bytes.size() >= 16 && readShortFloat(bytes.data(), length, value)
+                 ? FloatStatus::number
+                 : parseFloat(bytes.substr(0, length), value);
+    stream_->skipBuffered(length);
+    position_.column += static_cast<std::int64_t>(length);
+    ++position_.token;
+    if (status == FloatStatus::number && (min == nullptr || !(value < *min || value > *max))) {
+      if (constraintsWanted() && !name.empty() && min != nullptr) {
+        recordRealConstraint(stream_->role(), name, value, *min, *max);
+      }
+      return value;
+    }
+  }
   Token token;
   if (length < bytes.size()) {
-    // The whole token and the byte after it are in the buffer: one call.
     token.bytes = bytes.substr(0, length);
     token.length = static_cast<std::int64_t>(length);
-    status = parseFloat(token.bytes, value);
-    stream_->skipBuffered(length);
-    position_.column += token.length;
-    ++position_.token;
   } else {
     FloatToken reader;
     token = takeToken([&reader](std::string_view piece) {
@@ -293,16 +328,34 @@ Decimal Reader::readFixed(std::string_view name, std::string_view min, std::stri
   if (!beforeToken()) fault(Fault::format, Token{});
   FixedScan scan;
   scan.maxFraction = maxFraction;
-  FloatToken reader;
-  const Token token = takeToken([&](std::string_view piece) {
-    scan.take(piece);
-    if (!reader.ruledOut()) reader.feed(piece);
-  });
   Decimal value;
-  const bool number = reader.finish(value) == FloatStatus::number;
+  bool number = false;
+  Token token;
+  const std::string_view bytes = stream_->bufferedBytes();
+  const std::size_t length = tokenLength(bytes, stream_->endsAtByte26());
+  if (length < bytes.size()) {
+    // The whole token and the byte after it are in the buffer: its end from masks, its
+    // grammar and value in one pass each.
+    token.bytes = bytes.substr(0, length);
+    token.length = static_cast<std::int64_t>(length);
+    scan.take(token.bytes);
+    number = scan.wellFormed() && parseFloat(token.bytes, value) == FloatStatus::number;
+    stream_->skipBuffered(length);
+    position_.column += token.length;
+    ++position_.token;
+  } else {
+    FloatToken reader;
+    token = takeToken([&](std::string_view piece) {
+      scan.take(piece);
+      if (!reader.ruledOut()) reader.feed(piece);
+    });
+    number = reader.finish(value) == FloatStatus::number;
+  }
   // A negative zero ("-0", "-0.00") is no fixed form of zero.
-  const bool negativeZero = number && value.isZero() && token.excerpt.size > 0 &&
-                            token.excerpt.bytes[0] == '-';
+  const char firstByte = !token.bytes.empty()   ? token.bytes[0]
+                         : token.excerpt.size > 0 ? token.excerpt.bytes[0]
+                                                  : '\0';
+  const bool negativeZero = number && value.isZero() && firstByte == '-';
   if (!scan.wellFormed() || !number || negativeZero) fault(Fault::format, token);
   if (value < low || value > high) fault(Fault::value, token);
   if (constraintsWanted() && !name.empty()) {

@@ -35,6 +35,11 @@
 // line 7, ...`). Bounds the wrong way round (min above max: no value could be right)
 // are the body's own fault: the read fails the check, naming both bounds.
 //
+// A run of numbers is one call, checked as a loop of readInt (or readReal) with space()
+// between would check it, with the same messages at the same places:
+//   const std::vector<std::int64_t> a = check::input.readInts(n, "a", 1, 1000000000);
+//   check::input.newline();
+//
 // The team's output in an interactive problem is read live (framework/char_stream.h):
 // a read returns as soon as the bytes that decide it have arrived, and every call
 // gives what the same bytes give from a regular file, whatever the pieces they arrive
@@ -58,7 +63,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "decimals/decimal.h"
 #include "framework/char_stream.h"
@@ -85,6 +92,15 @@ struct Position {
   std::int64_t line = 1;    ///< from 1, counting line feeds
   std::int64_t column = 1;  ///< from 1, in bytes
   std::int64_t token = 0;   ///< tokens read so far
+};
+
+/// What a run of integers must be beyond each value's range (framework/read_runs.cc).
+enum class RunOrder : std::uint8_t {
+  any,            ///< nothing more
+  distinct,       ///< no value twice
+  nonDecreasing,  ///< each at least the one before
+  increasing,     ///< each greater than the one before
+  permutation,    ///< the values 1 to the run's length, each once
 };
 
 /// Whitespace: space, form feed, line feed, carriage return, tab, vertical tab.
@@ -243,6 +259,28 @@ class Reader {
   Decimal readFixed(std::string_view name, std::string_view min, std::string_view max,
                     int maxFraction);
 
+  // Runs of numbers (framework/read_runs.cc): `count` numbers separated as the
+  // whitespace mode says (strict: one space between them and nothing before the first;
+  // lenient: any whitespace), nothing read after the last; each checked as readInt or
+  // readReal checks one, with the same message at the same place, and the run checked
+  // by `order` (a fault of value at the first number that breaks it). The values go
+  // into memory the body owns.
+  /// `count` integers in [min, max]; a negative count fails the check.
+  std::vector<std::int64_t> readInts(std::int64_t count, std::string_view name, std::int64_t min,
+                                     std::int64_t max, RunOrder order = RunOrder::any);
+  /// As many integers in [min, max] as `values` holds, into it.
+  void readInts(std::span<std::int64_t> values, std::string_view name, std::int64_t min,
+                std::int64_t max, RunOrder order = RunOrder::any);
+  /// `count` reals in [min, max], compared exactly; a negative count fails the check.
+  std::vector<Decimal> readReals(std::int64_t count, std::string_view name, const Decimal& min,
+                                 const Decimal& max);
+  /// The same, the bounds written as reals ("-1e9", "0.5").
+  std::vector<Decimal> readReals(std::int64_t count, std::string_view name, std::string_view min,
+                                 std::string_view max);
+  /// As many reals in [min, max] as `values` holds, into it.
+  void readReals(std::span<Decimal> values, std::string_view name, const Decimal& min,
+                 const Decimal& max);
+
   // Words, literals and lines.
   /// A token of `minLength` to `maxLength` bytes, each in `allowed`.
   String readWord(std::string_view name, std::size_t minLength, std::size_t maxLength,
@@ -300,6 +338,7 @@ class Reader {
 
  private:
   struct Token;
+  struct RunState;
   struct Start {
     std::int64_t line = 1;
     std::int64_t column = 1;
@@ -337,6 +376,9 @@ class Reader {
   std::string_view streamWord() const;
   void expectToken(std::string_view literal, bool anyCase);
   Decimal finishReal(std::string_view name, const Decimal* min, const Decimal* max);
+  std::size_t passIntegerRun(std::span<std::int64_t> values, std::size_t done,
+                             std::string_view name, std::int64_t min, std::int64_t max,
+                             RunState& state);
   bool endsToken(char byte) const { return isWhitespace(byte) || (stream_->endsAtByte26() && byte == endOfFileChar); }
 
   CharStream* stream_;

@@ -1,9 +1,11 @@
 // Fuzz target: the readers on fuzzed files and fuzzed sequences of reading calls,
 // under the ICPC protocol (the output under judgement, the answer the jury's) and as
-// an input validator. Each case runs twice, with the streams' buffers refilled a few
-// bytes at a time and with their own refill size: both runs must end alike (exit
-// code, report), with a validator's exit code, one safe line of report at most, and
-// nothing on standard output.
+// an input validator. Each case runs four times: with the streams' buffers refilled a
+// few bytes at a time, with a refill of 64 bytes or more (where the bulk reads' block
+// steps run and the buffer ends inside them), and with their own refill size; and
+// once more with every run of numbers read one at a time (readInt, the order checked
+// by hand). All must end alike (exit code, report), with a validator's exit code, one
+// safe line of report at most, and nothing on standard output.
 //
 // The input: a byte of settings (the protocol, the small refill size), a byte giving
 // how many calls follow, the calls (a byte each), then the file under judgement.
@@ -12,6 +14,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +23,7 @@
 #include "fuzz/fuzz_harness.h"
 #include "tests/support/refill_size.h"
 #include "tests/support/reset_check.h"
+#include "tests/support/runs_one_by_one.h"
 #include "tests/support/test_files.h"
 
 namespace check::fuzz {
@@ -33,6 +37,7 @@ bool setUpDone = false;
 // The calls of the case under way, and whether the output (else the input) is read.
 std::string_view calls;
 bool readsOutput = true;
+bool bulkRuns = true;  // runs of numbers by readInts and readReals, else one at a time
 
 void setUp() {
   setUpHarness("readers_fuzzer");
@@ -52,7 +57,23 @@ void runCalls() {
     const auto code = static_cast<unsigned char>(call);
     // One call in eight reads the jury's answer, under the ICPC protocol.
     Reader& reader = readsOutput && code >= 0xE0 ? answer : judged;
-    switch (code % 20) {
+    // Runs: 1 to 11 numbers.
+    const std::int64_t count = 1 + code / 24;
+    // Runs go into arrays of the target's own: a fault ends the check in the middle
+    // of a run, and nothing may be left allocated then.
+    static std::int64_t integers[12];
+    static Decimal reals[12];
+    const std::span<std::int64_t> run(integers, static_cast<std::size_t>(count));
+    const auto ints = [&](std::string_view name, std::int64_t min, std::int64_t max,
+                          RunOrder order) {
+      if (bulkRuns) {
+        reader.readInts(run, name, min, max, order);
+      } else {
+        testing::readIntsOneByOne(reader, run, name, min, max, order);
+      }
+      for (const std::int64_t value : run) put(value);
+    };
+    switch (code % 24) {
       case 0: put(reader.readInt("a", -5, 5)); break;
       case 1: put(reader.readInt("b")); break;
       case 2: put(reader.readReal("x")); break;
@@ -72,7 +93,24 @@ void runCalls() {
       case 16: reader.setWhitespace(Whitespace::lenient); break;
       case 17: if (code & 0x20) reader.wrongValue("wrong ", quoted(calls)); break;
       case 18: put(reader.position().line); put(reader.position().column); break;
-      default: put(quoted(reader.readLine("m", 0, 300))); break;
+      case 19: put(quoted(reader.readLine("m", 0, 300))); break;
+      case 20: ints("r", -5, 5, RunOrder::any); break;
+      case 21: ints("s", std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max(), RunOrder::distinct); break;
+      case 22: ints("t", -1000000, 1000000, code & 0x20 ? RunOrder::increasing : RunOrder::nonDecreasing); break;
+      default:
+        if (code & 0x20) {
+          ints("u", 1, count, RunOrder::permutation);
+        } else if (bulkRuns) {
+          const std::span<Decimal> realRun(reals, static_cast<std::size_t>(count));
+          reader.readReals(realRun, "q", decimal("-1"), decimal("1e3"));
+          for (const Decimal& value : realRun) put(value);
+        } else {
+          for (std::int64_t i = 0; i < count; ++i) {
+            if (i > 0 && reader.whitespace() == Whitespace::strict) reader.space();
+            put(reader.readReal("q", "-1", "1e3"));
+          }
+        }
+        break;
     }
   }
   finishCheck(ResultOk, values);
@@ -84,7 +122,8 @@ struct Outcome {
   std::string standardOutput;
 };
 
-Outcome runOnce(const std::string& judged, std::size_t refillSize) {
+Outcome runOnce(const std::string& judged, std::size_t refillSize, bool bulk = true) {
+  bulkRuns = bulk;
   writeWhole(scratchFile("judged"), judged);
   const std::string feedback = scratchFile("feedback");
   std::vector<std::string> arguments = {"readers"};
@@ -132,18 +171,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string judged(reinterpret_cast<const char*>(data) + 2 + callCount,
                            size - 2 - callCount);
 
+  const std::size_t blockRefill = 64 + (data[0] >> 4) * 5;
   const Outcome small = runOnce(judged, smallRefill);
+  const Outcome block = runOnce(judged, blockRefill);
   const Outcome whole = runOnce(judged, 0);
+  const Outcome single = runOnce(judged, 0, false);
   const auto describe = [&] {
     return "calls " + escaped(calls) + "\n  file " + escaped(judged) + "\n  refill " +
            std::to_string(smallRefill) + ": exit " + std::to_string(small.exitCode) + ", " +
            escaped(small.report) + "\n  whole: exit " + std::to_string(whole.exitCode) + ", " +
-           escaped(whole.report) + "\n";
+           escaped(whole.report) + "\n  refill " + std::to_string(blockRefill) + ": exit " +
+           std::to_string(block.exitCode) + ", " + escaped(block.report) +
+           "\n  one at a time: exit " + std::to_string(single.exitCode) + ", " +
+           escaped(single.report) + "\n";
   };
   require(whole.exitCode == 42 || whole.exitCode == 43 || whole.exitCode == 5,
           "not a validator's exit code", describe());
   require(small.exitCode == whole.exitCode && small.report == whole.report,
           "the refill size changed the verdict", describe());
+  require(block.exitCode == whole.exitCode && block.report == whole.report,
+          "the block steps' refill size changed the verdict", describe());
+  require(single.exitCode == whole.exitCode && single.report == whole.report,
+          "runs read in bulk and one at a time differ", describe());
   require(whole.report.empty() || safeLine(whole.report), "the report is not one safe line",
           describe());
   require(whole.standardOutput.empty(), "standard output was written", describe());
