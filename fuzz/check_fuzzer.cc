@@ -303,9 +303,9 @@ void requireSoundOutcome(int exitCode, std::string_view console, bool terminal,
     text.remove_prefix(numberEnd + 2);
     require(startsWith(text, ".Result Description = "), "no result description line", *result);
     text.remove_prefix(22);
-    const std::string_view descriptions[] = {check::texts::verdictOk,
-                                             check::texts::verdictWrongAnswer,
-                                             check::texts::verdictWrongFormat};
+    const std::string_view descriptions[] = {check::texts::verdictOk.view(),
+                                             check::texts::verdictWrongAnswer.view(),
+                                             check::texts::verdictWrongFormat.view()};
     const std::string_view description = descriptions[number[0] - '0'];
     require(startsWith(text, description) && text.substr(description.size(), 2) == "\r\n",
             "the description is not the result number's", *result);
