@@ -177,20 +177,25 @@ std::string consoleOf(const Verdict& verdict, bool terminal) {
 CheckOutcome expectedIcpcOutcome(const CheckSetup& setup) {
   const Verdict verdict = settleIcpc(setup);
   CheckOutcome outcome;
-  // One line, the same on standard error (also on a terminal) and in judgemessage.txt.
+  // One line, the same in judgemessage.txt and, where a person reads it, on standard
+  // error.
   Utf8Text line;
   line.appendCp866(verdict.description, LineBreaks::Shown);
   if (!verdict.comment.empty())
     line.appendUtf8(": ").appendCp866(verdict.comment, LineBreaks::Shown);
-  outcome.console = std::string(line.view()) + "\n";
+  const std::string shown = std::string(line.view()) + "\n";
   outcome.exitCode = verdict.number == 5 ? 5 : verdict.number == 0 ? 42 : 43;
   // The feedback directory takes the verdict's line when it can, even that of a check
   // failed on its arguments; a plain accept writes nothing.
   const std::size_t count = setup.arguments.size() > 1 ? setup.arguments.size() - 1 : 0;
-  if (count >= 3 && setup.resultWritable && !(verdict.number == 0 && verdict.comment.empty())) {
+  const bool feedbackUsable = count >= 3 && setup.resultWritable;
+  if (feedbackUsable && !(verdict.number == 0 && verdict.comment.empty())) {
     outcome.resultWritten = true;
-    outcome.result = outcome.console;
+    outcome.result = shown;
   }
+  // Standard error shows it on a terminal, or where the feedback directory could not
+  // take it.
+  if (setup.terminal || !feedbackUsable) outcome.console = shown;
   return outcome;
 }
 
