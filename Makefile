@@ -82,15 +82,20 @@ bench-icpc: build
 	python3 bench/run.py --set icpc --program build/check-icpc --size $(BENCH_ICPC_SIZE) \
 	  --token-size $(BENCH_TOKEN_SIZE)
 
-# The readers' workloads, R1-R2: an input validator reading 10^7 integers strictly
-# (bench/read_integers.cc) and the derangement output validator on n = 10^6
-# (bench/derangement.cc), each against the limit reader on the same files
+# The readers' workloads, R1-R3: an input validator reading 10^7 integers strictly
+# (bench/read_integers.cc), the derangement output validator on n = 10^6
+# (bench/derangement.cc) and an input validator reading 10^6 words strictly
+# (bench/read_words.cc), each against the limit reader on the same files, R3 also
+# against the same validator on scanf (bench/scanf_words.cc)
 # (make bench-readers BENCH_INTEGERS=1000000 BENCH_N=100000 for a short run).
 BENCH_INTEGERS ?= 10000000
 BENCH_N ?= 1000000
+BENCH_WORDS ?= 1000000
 bench-readers: build
 	python3 bench/run.py --set readers --program build/bench_read_integers \
-	  --derangement build/bench_derangement --integers $(BENCH_INTEGERS) --n $(BENCH_N)
+	  --derangement build/bench_derangement --integers $(BENCH_INTEGERS) --n $(BENCH_N) \
+	  --words-program build/bench_read_words --scanf-words build/bench_scanf_words \
+	  --words $(BENCH_WORDS)
 
 clean:
 	rm -rf build build-sanitize build-fuzz

@@ -16,15 +16,18 @@ gives throughput (bytes of output plus answer per second) and peak resident memo
 the full size and at 10 MiB. The directory is removed at the end, also after an error
 or Ctrl-C.
 
-The readers set, R1-R2, runs two bodies written on the readers (bench/read_integers.cc,
-bench/derangement.cc): an input validator of 10^7 integers read strictly, and an ICPC
-output validator of a derangement of 10^6, timed against the limit reader reading the
-same files.
+The readers set, R1-R3, runs bodies written on the readers (bench/read_integers.cc,
+bench/derangement.cc, bench/read_words.cc): an input validator of 10^7 integers read
+strictly, an ICPC output validator of a derangement of 10^6, and an input validator of
+10^6 words read strictly, timed against the limit reader reading the same files; R3
+also against the same validator written on scanf (bench/scanf_words.cc).
 
     python3 bench/run.py --program build/check [--size 1G] [--runs 7] [--calls 2000]
     python3 bench/run.py --set icpc --program build/check-icpc [--size 512M] [--token-size 1G]
     python3 bench/run.py --set readers --program build/bench_read_integers \
-        --derangement build/bench_derangement [--integers 10000000] [--n 1000000]
+        --derangement build/bench_derangement [--integers 10000000] [--n 1000000] \
+        [--words-program build/bench_read_words --scanf-words build/bench_scanf_words \
+         --words 1000000]
 """
 
 import argparse
@@ -366,41 +369,50 @@ def run_icpc(bench, validator, size, token_size):
 
 
 READER_LIMIT_TARGET = 3.0  # R1 and R2: at most this many times the limit reader
+READER_SCANF_TARGET = 1.0  # R3: at most this many times the scanf validator
 SMALL_INTEGERS = 100_000  # R1's integers at the small size, for resident memory
 SMALL_N = 50_000  # R2's n at the small size: an output past the stream buffer's 128 KiB
+SMALL_WORDS = 100_000  # R3's words at the small size, for resident memory
 MEMORY_SLACK = 8  # KiB: the peaks at both sizes may differ by this (two pages)
 
 
-def run_readers(bench, validator, derangement):
-    """R1-R2: returns the rows of the table, each (key, description, the count of
-    numbers the program reads, the bytes the limit reader reads, the Measured figures
-    of the program and of the limit reader, the program's peak memory at the small
-    size in KiB)."""
+def run_readers(bench, validator, derangement, words_validator, scanf_words):
+    """R1-R3: returns the rows of the table, each (key, description, the count of
+    tokens the program reads, the bytes the limit reader reads, the Measured figures
+    of the program and of the references, the program's peak memory at the small
+    size in KiB). R3 is left out when its programs are not given."""
     arguments = bench.arguments
     runner = bench.runner
     feedback = os.path.join(bench.directory, "feedback")
     os.makedirs(feedback, exist_ok=True)
     rows = []
 
-    def validator_command(path):
-        return [validator], path
+    def input_validator_row(key, description, program, make_file, count, small_count,
+                            references):
+        """An input validator's row: `program` (and each of `references`, a dict of
+        name and program, confirmed and timed beside it) on the file of `count`
+        tokens that `make_file` writes, its memory also at `small_count`."""
+        # One call first, as in the other sets, before any memory is measured.
+        small = make_file(bench.directory, small_count)
+        for command in [program, *references.values()]:
+            confirm_input_verdict(([command], small))
+        small_peak = runner.peak_memory(([program], small))
+        os.remove(small)
+        path = make_file(bench.directory, count)
+        for command in [program, *references.values()]:
+            confirm_input_verdict(([command], path))
+        print("bench: %s (%s)" % (key, format_bytes(os.path.getsize(path))), file=sys.stderr)
+        results = measure(runner, {
+            "check": ([program], path),
+            **{name: ([command], path) for name, command in references.items()},
+            "limit": ([bench.limit, path, os.devnull], None),
+        }, arguments.runs, 1)
+        rows.append((key, description, count + 1, os.path.getsize(path), results, small_peak))
+        os.remove(path)
 
-    # One call first, as in the other sets, before any memory is measured.
-    small = reader_workloads.integers(bench.directory, SMALL_INTEGERS)
-    confirm_input_verdict(validator_command(small))
-    small_peak = runner.peak_memory(validator_command(small))
-    os.remove(small)
-    path = reader_workloads.integers(bench.directory, arguments.integers)
-    confirm_input_verdict(validator_command(path))
-    print("bench: R1 (%s)" % format_bytes(os.path.getsize(path)), file=sys.stderr)
-    results = measure(runner, {
-        "check": validator_command(path),
-        "limit": ([bench.limit, path, os.devnull], None),
-    }, arguments.runs, 1)
-    rows.append(("R1", "input validator, %d integers ten a line, strict: readInt, space(), "
-                 "newline(), end()" % arguments.integers, arguments.integers + 1,
-                 os.path.getsize(path), results, small_peak))
-    os.remove(path)
+    input_validator_row("R1", "input validator, %d integers ten a line, strict: readInt, space(), "
+                        "newline(), end()" % arguments.integers, validator,
+                        reader_workloads.integers, arguments.integers, SMALL_INTEGERS, {})
 
     def derangement_command(paths):
         input_file, output, answer = paths
@@ -423,6 +435,12 @@ def run_readers(bench, validator, derangement):
                  arguments.n + 1, os.path.getsize(paths[1]) + os.path.getsize(paths[0]),
                  results, small_peak))
     remove(*paths)
+
+    if words_validator is not None:
+        input_validator_row("R3", "input validator, %d words of 1 to 10 letters ten a line, "
+                            "strict: readWord, space(), newline(), end()" % arguments.words,
+                            words_validator, reader_workloads.words, arguments.words,
+                            SMALL_WORDS, {"scanf": scanf_words})
     return rows
 
 
@@ -442,26 +460,35 @@ def print_readers_table(rows, arguments):
     print("Date: %s" % datetime.datetime.now(datetime.timezone.utc).strftime("%Y-%m-%d %H:%M UTC"))
     print("Runs: %d rounds after a warm-up, ratios the median of the rounds' ratios; R2 times "
           "one call, from %d calls a run; memory at the small size: %d integers (R1), "
-          "n = %d (R2)" % (arguments.runs, arguments.derangement_calls, SMALL_INTEGERS, SMALL_N))
+          "n = %d (R2), %d words (R3)" % (arguments.runs, arguments.derangement_calls,
+                                          SMALL_INTEGERS, SMALL_N, SMALL_WORDS))
     print()
-    print("| workload | files read | program | ns a number | peak memory (small size) "
-          "| limit reader | program / limit | ns a number over the limit | targets |")
-    print("|---|---|---|---|---|---|---|---|---|")
+    print("| workload | files read | program | ns a token | peak memory (small size) "
+          "| limit reader | program / limit | ns a token over the limit | scanf validator "
+          "| program / scanf | targets |")
+    print("|---|---|---|---|---|---|---|---|---|---|---|")
     failures = []
     for key, description, numbers, volume, results, small_peak in rows:
         ours = results["check"]
         limit = results["limit"]
         ratio = ours.ratios["limit"]
-        verdicts = ["limit <= %.1f %s" % (READER_LIMIT_TARGET,
-                                          "met" if ratio <= READER_LIMIT_TARGET else "MISSED")]
+        scanf = "- | -"
+        if "scanf" in results:
+            to_scanf = ours.ratios["scanf"]
+            scanf = "%s | %.2f" % (format_seconds(results["scanf"].seconds), to_scanf)
+            verdicts = ["scanf <= %.1f %s" % (READER_SCANF_TARGET,
+                                              "met" if to_scanf <= READER_SCANF_TARGET else "MISSED")]
+        else:
+            verdicts = ["limit <= %.1f %s" % (READER_LIMIT_TARGET,
+                                              "met" if ratio <= READER_LIMIT_TARGET else "MISSED")]
         growth = ours.peak - small_peak
         verdicts.append("memory %s (%+d KiB)" % (
             "met" if abs(growth) <= MEMORY_SLACK else "MISSED", growth))
         failures += [key for verdict in verdicts if "MISSED" in verdict]
-        print("| %s %s | %s | %s | %.2f | %d KiB (%d KiB) | %s | %.2f | %.2f | %s |" % (
+        print("| %s %s | %s | %s | %.2f | %d KiB (%d KiB) | %s | %.2f | %.2f | %s | %s |" % (
             key, description, format_bytes(volume), format_seconds(ours.seconds),
             ours.seconds / numbers * 1e9, ours.peak, small_peak, format_seconds(limit.seconds),
-            ratio, (ours.seconds - limit.seconds) / numbers * 1e9, ", ".join(verdicts)))
+            ratio, (ours.seconds - limit.seconds) / numbers * 1e9, scanf, ", ".join(verdicts)))
     print()
     if failures:
         print("Targets missed in: %s" % ", ".join(sorted(set(failures))))
@@ -496,6 +523,10 @@ def main():
     parser.add_argument("--n", type=int, default=1_000_000, help="R2's n (readers set)")
     parser.add_argument("--derangement-calls", type=int, default=10,
                         help="calls per run in R2 (readers set)")
+    parser.add_argument("--words-program", help="R3's input validator (readers set)")
+    parser.add_argument("--scanf-words", help="R3's reference, the validator on scanf "
+                        "(readers set)")
+    parser.add_argument("--words", type=int, default=1_000_000, help="R3's words (readers set)")
     parser.add_argument("--compiler", default=os.environ.get("CXX", "c++"),
                         help="compiler for the limit reader")
     arguments = parser.parse_args()
@@ -506,6 +537,13 @@ def main():
         sys.exit("bench: the readers set needs --derangement, a program that can be run")
     if readers and not (arguments.integers >= 1 and SMALL_N < arguments.n <= 1_000_000):
         sys.exit("bench: --integers must be at least 1 and --n from %d to 10^6" % (SMALL_N + 1))
+    words_programs = [arguments.words_program, arguments.scanf_words]
+    if readers and any(words_programs) and not all(
+            program and os.access(program, os.X_OK) for program in words_programs):
+        sys.exit("bench: R3 needs both --words-program and --scanf-words, programs that can "
+                 "be run")
+    if readers and arguments.words < 1:
+        sys.exit("bench: --words must be at least 1")
     size = parse_size(arguments.size or ("512M" if icpc else "1G"))
     token_size = parse_size(arguments.token_size)
     if size < 1 << 10 or token_size < 1 << 10:
@@ -524,7 +562,7 @@ def main():
     try:
         # Classic: W6's output is twice the size, W1 and W4 keep two files of `size`.
         # Icpc: T4 and T6 keep two files of `token_size`.
-        # Readers: R1's file, about 11.5 bytes an integer.
+        # Readers: R1's file, about 11.5 bytes an integer (R3's is smaller).
         needed = (12 * arguments.integers if readers else
                   2 * max(size, token_size) if icpc else 3 * size) + (64 << 20)
         free = shutil.disk_usage(directory).free
@@ -545,7 +583,9 @@ def main():
                 " (long tokens %s)" % format_bytes(token_size) if icpc else "",
                 arguments.runs, directory), file=sys.stderr)
         if readers:
-            rows = run_readers(bench, program, os.path.abspath(arguments.derangement))
+            rows = run_readers(bench, program, os.path.abspath(arguments.derangement),
+                               arguments.words_program and os.path.abspath(arguments.words_program),
+                               arguments.scanf_words and os.path.abspath(arguments.scanf_words))
         elif icpc:
             rows, small_peaks = run_icpc(bench, program, size, token_size)
         else:

@@ -20,6 +20,7 @@ set(CHECK_PUBLIC_HEADERS
   framework/finish_check.h
   framework/message.h
   framework/passes.h
+  framework/read_string.h
   framework/reader.h
   framework/result_number.h
   framework/run_check.h

@@ -22,6 +22,7 @@
 #include "framework/finish_check.h"   // finishCheck, the one way a check ends
 #include "framework/message.h"        // wrongAnswer(...), wrongFormat(...), failCheck(...)
 #include "framework/passes.h"         // passNumber, nextPass, keepForNextPass, passState
+#include "framework/read_string.h"    // String, the words and lines a body keeps
 #include "framework/reader.h"         // input, output, answer: readInt, readReal, ...
 #include "framework/result_number.h"  // ResultOk ... ResultPartial
 #include "framework/run_check.h"      // runCheck, runIcpcCheck, runInputValidator, ...

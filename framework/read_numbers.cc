@@ -93,10 +93,34 @@ Message integerRange(std::int64_t min, std::int64_t max) {
   return message(" in [", min, ", ", max, "]");
 }
 
-Message realRange(const Decimal* min, const Decimal* max) {
-  if (min == nullptr) return {};
-  return message(" in [", *min, ", ", *max, "]");
+}  // namespace
+
+// An integer's fault; bounds the wrong way round are the body's fault whatever the
+// token was.
+void Reader::integerFault(Fault fault, const Token& token, std::string_view name,
+                          std::int64_t min, std::int64_t max) {
+  if (min > max) boundsFault("an integer", name, message("min ", min, " is above max ", max));
+  tokenFault(fault, token, "an integer", name, integerRange(min, max));
 }
+
+// A real's fault, in fixed form when `maxFraction` is given; bounds the wrong way round
+// are the body's fault whatever the token was. The range's text writes both bounds
+// out exactly.
+void Reader::realFault(Fault fault, const Token& token, std::string_view what,
+                       std::string_view name, const Decimal* min, const Decimal* max,
+                       const int* maxFraction) {
+  Message range;
+  if (min != nullptr) {
+    if (*min > *max) boundsFault(what, name, message("min ", *min, " is above max ", *max));
+    range.addAll(" in [", *min, ", ", *max, "]");
+  }
+  if (maxFraction != nullptr) {
+    range.addAll(" with at most ", *maxFraction, " digits after the point");
+  }
+  tokenFault(fault, token, what, name, range);
+}
+
+namespace {
 
 
 // A fixed-form real's grammar, from its bytes fed in pieces.
@@ -149,13 +173,16 @@ Decimal decimal(std::string_view text) {
 }
 
 std::int64_t Reader::readInt(std::string_view name, std::int64_t min, std::int64_t max) {
-  if (!beforeToken()) tokenFault(Fault::format, Token{}, "an integer", name, integerRange(min, max));
+  if (!beforeToken()) integerFault(Fault::format, Token{}, name, min, max);
   // performance-critical; please benchmark (`make bench-readers`, R1 and R2). The
   // common token lies in the buffer with the byte after it: one pass over its digits,
   // eight at a time where the word loads allow (up to 15 digits), else one by one.
   // Eight at a time, R1 (ten-digit numbers, strict) takes 243 instructions a number
   // in place of 334 and R2 (six-digit numbers, lenient) 242 in place of 290, by
-  // callgrind.
+  // callgrind. The fast path marked likely keeps the compiler's layout of it whatever
+  // the fault paths hold: R1 218.0 and R2 45.98 million instructions (10^6 integers;
+  // n = 200000), where without the mark the range texts made only on a fault cost R2
+  // one jump a number (46.18).
   const std::string_view bytes = stream_->bufferedBytes();
   const char* const first = bytes.data();
   const char* const last = first + bytes.size();
@@ -177,7 +204,7 @@ std::int64_t Reader::readInt(std::string_view name, std::int64_t min, std::int64
   std::int64_t value = 0;
   if (digit < last && isWhitespace(*digit) && digit > digits &&
       (*digits != '0' || (digit - digits == 1 && digits == first)) &&
-      magnitude <= (std::uint64_t{1} << 63) - (digits == first ? 1 : 0)) {
+      magnitude <= (std::uint64_t{1} << 63) - (digits == first ? 1 : 0)) [[likely]] {
     const auto length = static_cast<std::size_t>(digit - first);
     value = digits == first ? static_cast<std::int64_t>(magnitude)
                             : static_cast<std::int64_t>(0 - magnitude);
@@ -188,16 +215,14 @@ std::int64_t Reader::readInt(std::string_view name, std::int64_t min, std::int64
       Token token;
       token.bytes = {first, length};
       token.length = static_cast<std::int64_t>(length);
-      tokenFault(Fault::value, token, "an integer", name, integerRange(min, max));
+      integerFault(Fault::value, token, name, min, max);
     }
   } else {
     IntegerScan scan;
     const Token token = takeToken([&scan](std::string_view piece) { scan.take(piece); });
-    if (!scan.wellFormed()) {
-      tokenFault(Fault::format, token, "an integer", name, integerRange(min, max));
-    }
+    if (!scan.wellFormed()) integerFault(Fault::format, token, name, min, max);
     if (!scan.fits(value) || value < min || value > max) {
-      tokenFault(Fault::value, token, "an integer", name, integerRange(min, max));
+      integerFault(Fault::value, token, name, min, max);
     }
   }
   if (constraintsWanted() && !name.empty()) recordIntegerConstraint(name, value, min, max);
@@ -219,8 +244,8 @@ Decimal Reader::readReal(std::string_view name, std::string_view min, std::strin
 }
 
 Decimal Reader::finishReal(std::string_view name, const Decimal* min, const Decimal* max) {
-  // The range's text is made only for a fault: it writes both bounds out exactly.
-  if (!beforeToken()) tokenFault(Fault::format, Token{}, "a real", name, realRange(min, max));
+  // The range's text is made only for a fault.
+  if (!beforeToken()) realFault(Fault::format, Token{}, "a real", name, min, max, nullptr);
   Decimal value;
   FloatStatus status = FloatStatus::notFloat;
   const std::string_view bytes = stream_->bufferedBytes();
@@ -243,10 +268,10 @@ Decimal Reader::finishReal(std::string_view name, const Decimal* min, const Deci
     status = reader.finish(value);
   }
   if (status != FloatStatus::number) {
-    tokenFault(Fault::format, token, "a real", name, realRange(min, max));
+    realFault(Fault::format, token, "a real", name, min, max, nullptr);
   }
   if (min != nullptr && (value < *min || value > *max)) {
-    tokenFault(Fault::value, token, "a real", name, realRange(min, max));
+    realFault(Fault::value, token, "a real", name, min, max, nullptr);
   }
   if (constraintsWanted() && !name.empty() && min != nullptr) {
     recordRealConstraint(name, value, *min, *max);
@@ -258,12 +283,11 @@ Decimal Reader::readFixed(std::string_view name, std::string_view min, std::stri
                           int maxFraction) {
   const Decimal low = decimal(min);
   const Decimal high = decimal(max);
-  // The range's text is made only for a fault: it writes both bounds out exactly.
-  const auto range = [&] {
-    Message text = realRange(&low, &high);
-    return text.addAll(" with at most ", maxFraction, " digits after the point");
+  // The range's text is made only for a fault.
+  const auto fault = [&](Fault kind, const Token& token) {
+    realFault(kind, token, "a fixed-point real", name, &low, &high, &maxFraction);
   };
-  if (!beforeToken()) tokenFault(Fault::format, Token{}, "a fixed-point real", name, range());
+  if (!beforeToken()) fault(Fault::format, Token{});
   FixedScan scan;
   scan.maxFraction = maxFraction;
   FloatToken reader;
@@ -276,12 +300,8 @@ Decimal Reader::readFixed(std::string_view name, std::string_view min, std::stri
   // A negative zero ("-0", "-0.00") is no fixed form of zero.
   const bool negativeZero = number && value.isZero() && token.excerpt.size > 0 &&
                             token.excerpt.bytes[0] == '-';
-  if (!scan.wellFormed() || !number || negativeZero) {
-    tokenFault(Fault::format, token, "a fixed-point real", name, range());
-  }
-  if (value < low || value > high) {
-    tokenFault(Fault::value, token, "a fixed-point real", name, range());
-  }
+  if (!scan.wellFormed() || !number || negativeZero) fault(Fault::format, token);
+  if (value < low || value > high) fault(Fault::value, token);
   if (constraintsWanted() && !name.empty()) recordRealConstraint(name, value, low, high);
   return value;
 }

@@ -49,13 +49,34 @@ void KeptBytes::append(std::string_view bytes) {
   size_ += bytes.size();
 }
 
-CharSet tokenBytes() {
-  CharSet set;
-  for (std::size_t byte = 0; byte < set.members.size(); ++byte) {
-    set.members[byte] = !whitespaceChars.members[byte];
-  }
-  return set;
+namespace {
+
+// The innermost Context in scope; each one links to the one around it.
+const Context* innermost = nullptr;
+
+}  // namespace
+
+void Context::enter() {
+  outer_ = innermost;
+  innermost = this;
 }
+
+// Scopes end innermost first, so the one around this one is innermost again.
+Context::~Context() { innermost = outer_; }
+
+void Context::addFrom(Message& text, const Context* context) {
+  if (context == nullptr) return;
+  addFrom(text, context->outer_);
+  text.addAll(context->text_.view(), ": ");
+}
+
+Message Context::inScope() {
+  Message text;
+  addFrom(text, innermost);
+  return text;
+}
+
+void Context::forgetAll() { innermost = nullptr; }
 
 void Reader::prepare(Whitespace mode, bool judged) {
   position_ = {};
@@ -90,10 +111,11 @@ Message Reader::tokenPlace(const Start& start) const {
 }
 
 void Reader::fail(Fault fault, const Message& text) const {
-  if (judged_) finishCheck(fault == Fault::format ? ResultWrongFormat : ResultWrongAnswer, text);
-  Message withName = text;
-  withName.addAll(" (", stream_->name().view(), ")");
-  finishCheck(ResultCheckFailed, withName);
+  Message full = Context::inScope();
+  full.add(text.view());
+  if (judged_) finishCheck(fault == Fault::format ? ResultWrongFormat : ResultWrongAnswer, full);
+  full.addAll(" (", stream_->name().view(), ")");
+  finishCheck(ResultCheckFailed, full);
 }
 
 // Whitespace is passed a buffer at a time; a refill happens, as with readChar, only
@@ -141,8 +163,8 @@ bool Reader::beforeToken() {
   return !stream_->atEnd() && !isWhitespace(stream_->lookahead());
 }
 
-Reader::Token Reader::nextToken(std::string_view what, std::size_t keep) {
-  if (!beforeToken()) tokenFault(Fault::format, Token{}, what, {}, {});
+// The token at the lookahead, its first `keep` bytes kept when it crosses a refill.
+Reader::Token Reader::keptToken(std::size_t keep) {
   kept_.clear();
   Token token = takeToken([&](std::string_view piece) {
     if (kept_.size() < keep) kept_.append(piece.substr(0, keep - kept_.size()));
@@ -177,6 +199,34 @@ void Reader::tokenFault(Fault fault, const Token& token, std::string_view what,
     text.addAll(", found ", shown.view());
   }
   fail(fault, text);
+}
+
+// A word's or line's fault: its name and lengths, then `detail`. Lengths the wrong
+// way round are the body's fault, whatever the stream held.
+void Reader::lengthFault(Fault fault, const Token& token, std::string_view what,
+                         std::string_view name, std::size_t minLength, std::size_t maxLength,
+                         const Message& detail) {
+  if (minLength > maxLength) {
+    boundsFault(what, name, message("min length ", minLength, " is above max length ", maxLength));
+  }
+  Message range = message(" of ", minLength, " to ", maxLength, " bytes");
+  range.add(detail.view());
+  tokenFault(fault, token, what, name, range);
+}
+
+// The body asked for what no stream could hold: a failed check, whoever's stream, at
+// the read's place.
+void Reader::bodyFault(const Message& fault) const {
+  Message text = Context::inScope();
+  text.addAll(tokenPlace(lastToken_).view(), fault.view());
+  finishCheck(ResultCheckFailed, text);
+}
+
+void Reader::boundsFault(std::string_view what, std::string_view name,
+                         const Message& bounds) const {
+  Message text = message("the checker's bounds for ", what);
+  if (!name.empty()) text.addAll(" ", name);
+  bodyFault(text.addAll(" are the wrong way round: ", bounds.view()));
 }
 
 void Reader::whitespaceFault(std::string_view expected) {
@@ -239,49 +289,118 @@ bool Reader::atNewline() {
   return !stream.atEnd() && stream.lookahead() == '\n';
 }
 
-std::string_view Reader::readWord(std::string_view name, std::size_t minLength,
-                                  std::size_t maxLength, const CharSet& allowed) {
-  const Message range = message(" of ", minLength, " to ", maxLength, " bytes");
-  const Token token = nextToken("a word", maxLength);
-  const auto length = static_cast<std::size_t>(token.length);
-  if (length < minLength || length > maxLength) {
-    Message text = range;
-    text.addAll(", ", length, " bytes");
-    // The token itself is shown by its excerpt when it is cut.
-    tokenFault(Fault::value, token, "a word", name, text);
+// performance-critical; please benchmark (`make bench-readers`, R3). The common word
+// lies in the buffer with the byte after it: one pass over it and one copy, the default
+// set of bytes never tested (every byte of a token is in it), and the range's text
+// made only for a fault.
+String Reader::readWord(std::string_view name, std::size_t minLength, std::size_t maxLength,
+                        const CharSet& allowed) {
+  if (!beforeToken()) lengthFault(Fault::format, Token{}, "a word", name, minLength, maxLength, {});
+  String word;
+  Token token;
+  const std::string_view bytes = stream_->bufferedBytes();
+  std::size_t length = 0;
+  while (length < bytes.size() && !endsToken(bytes[length])) ++length;
+  if (length < bytes.size()) {
+    token.bytes = bytes.substr(0, length);
+    token.length = static_cast<std::int64_t>(length);
+    stream_->skipBuffered(length);
+    position_.column += token.length;
+    ++position_.token;
+    if (length >= minLength && length <= maxLength) word.append(token.bytes);
+  } else {
+    // Across a refill: kept piece by piece, never past the limit.
+    token = takeToken([&](std::string_view piece) {
+      if (word.size() < maxLength) word.append(piece.substr(0, maxLength - word.size()));
+    });
+    length = static_cast<std::size_t>(token.length);
+    if (token.bytes.empty()) token.bytes = word.view();
   }
-  for (const char byte : token.bytes) {
-    if (!allowed.contains(byte)) {
-      tokenFault(Fault::format, token, "a word", name,
-                 message(" of allowed bytes, not ", quoted(std::string_view(&byte, 1))));
+  if (length < minLength || length > maxLength) {
+    // The token itself is shown by its excerpt when it is cut.
+    lengthFault(Fault::value, token, "a word", name, minLength, maxLength,
+                message(", ", length, " bytes"));
+  }
+  if (&allowed != &tokenChars) {
+    for (const char byte : word) {
+      if (!allowed.contains(byte)) {
+        tokenFault(Fault::format, token, "a word", name,
+                   message(" of allowed bytes, not ", quoted(std::string_view(&byte, 1))));
+      }
     }
   }
-  return token.bytes;
+  return word;
+}
+
+namespace {
+
+// ", one of "YES", "NO"", and " in any case" when letters may be either.
+Message oneOfText(std::initializer_list<std::string_view> words, Case letters) {
+  Message text = message(", one of ");
+  bool first = true;
+  for (const std::string_view word : words) {
+    if (!first) text.add(", ");
+    first = false;
+    text.add(quoted(word));
+  }
+  if (letters == Case::any) text.add(" in any case");
+  return text;
+}
+
+}  // namespace
+
+std::size_t Reader::readOneOf(std::string_view name, std::initializer_list<std::string_view> words,
+                              Case letters) {
+  if (words.size() == 0) bodyFault(message("the checker gives no word to choose from for ", name));
+  if (!beforeToken()) tokenFault(Fault::format, Token{}, "a word", name, oneOfText(words, letters));
+  std::size_t longest = 0;
+  for (const std::string_view word : words) longest = std::max(longest, word.size());
+  const Token token = keptToken(longest + 1);
+  std::size_t index = 0;
+  for (const std::string_view word : words) {
+    bool same = token.bytes.size() == word.size() &&
+                static_cast<std::size_t>(token.length) == word.size();
+    for (std::size_t i = 0; same && i < word.size(); ++i) {
+      same = letters == Case::any ? foldCase(token.bytes[i]) == foldCase(word[i])
+                                  : token.bytes[i] == word[i];
+    }
+    if (same) return index;
+    ++index;
+  }
+  tokenFault(Fault::value, token, "a word", name, oneOfText(words, letters));
 }
 
 void Reader::expectToken(std::string_view literal, bool anyCase) {
-  ByteString what;
-  appendQuoted(what, literal);
-  const Token token = nextToken(what, literal.size() + 1);
+  // The literal's quoted text is made only for a fault.
+  const auto fault = [this, literal](Fault kind, const Token& token) {
+    ByteString what;
+    appendQuoted(what, literal);
+    tokenFault(kind, token, what, {}, {});
+  };
+  if (!beforeToken()) fault(Fault::format, Token{});
+  const Token token = keptToken(literal.size() + 1);
   bool same = token.bytes.size() == literal.size() &&
               static_cast<std::size_t>(token.length) == literal.size();
   for (std::size_t i = 0; same && i < literal.size(); ++i) {
     same = anyCase ? foldCase(token.bytes[i]) == foldCase(literal[i]) : token.bytes[i] == literal[i];
   }
-  if (!same) tokenFault(Fault::value, token, what, {}, {});
+  if (!same) fault(Fault::value, token);
 }
 
 void Reader::expect(std::string_view literal) { expectToken(literal, false); }
 
 void Reader::expectAnyCase(std::string_view literal) { expectToken(literal, true); }
 
-std::string_view Reader::readLine(std::string_view name, std::size_t minLength,
-                                  std::size_t maxLength) {
+String Reader::readLine(std::string_view name, std::size_t minLength, std::size_t maxLength) {
   used_ = true;
   CharStream& stream = *stream_;
   const bool strict = whitespace_ == Whitespace::strict;
   lastToken_ = {position_.line, position_.column, 0};
-  kept_.clear();
+  // No byte left is no line to read: strict, a fault; lenient, an empty last line.
+  if (strict && stream.atEnd()) {
+    lengthFault(Fault::format, Token{}, "a line", name, minLength, maxLength, {});
+  }
+  String text;
   Token line;
   bool carriageReturn = false;
   char lastByte = '\n';
@@ -291,19 +410,23 @@ std::string_view Reader::readLine(std::string_view name, std::size_t minLength,
       },
       [&](std::string_view piece) {
         line.excerpt.take(piece);
-        if (kept_.size() <= maxLength) kept_.append(piece.substr(0, maxLength + 1 - kept_.size()));
+        if (text.size() <= maxLength) text.append(piece.substr(0, maxLength + 1 - text.size()));
         carriageReturn = carriageReturn || piece.find('\r') != std::string_view::npos;
         if (!piece.empty()) lastByte = piece.back();
       });
   // The line is kept, not viewed in the buffer: passing its line feed may refill it.
-  line.bytes = kept_.view();
+  line.bytes = text.view();
   position_.column += line.length;
   if (strict && carriageReturn) {
+    if (minLength > maxLength) {
+      lengthFault(Fault::format, line, "a line", name, minLength, maxLength, {});
+    }
     tokenFault(Fault::format, line, "a line", name, message(" with no carriage return"));
   }
   // A line's own carriage return is no part of it, wherever the buffer ended.
   if (!strict && line.length > 0 && lastByte == '\r') {
-    if (line.bytes.size() == static_cast<std::size_t>(line.length)) line.bytes.remove_suffix(1);
+    if (text.size() == static_cast<std::size_t>(line.length)) text.shorten(text.size() - 1);
+    line.bytes = text.view();
     --line.length;
     const auto kept = static_cast<std::int64_t>(Excerpt::capacity);
     line.excerpt.size = static_cast<std::uint8_t>(std::min<std::int64_t>(line.excerpt.size, line.length));
@@ -311,8 +434,8 @@ std::string_view Reader::readLine(std::string_view name, std::size_t minLength,
   }
   const auto length = static_cast<std::size_t>(line.length);
   if (length < minLength || length > maxLength) {
-    tokenFault(Fault::value, line, "a line", name,
-               message(" of ", minLength, " to ", maxLength, " bytes, ", length, " bytes"));
+    lengthFault(Fault::value, line, "a line", name, minLength, maxLength,
+                message(", ", length, " bytes"));
   }
   if (stream.atEnd()) {
     if (strict) whitespaceFault("a line feed");
@@ -321,10 +444,11 @@ std::string_view Reader::readLine(std::string_view name, std::size_t minLength,
     ++position_.line;
     position_.column = 1;
   }
-  return line.bytes;
+  return text;
 }
 
 void prepareReaders(StreamRole judged, Whitespace mode) {
+  Context::forgetAll();
   input.prepare(judged == RoleInput ? mode : Whitespace::lenient, judged == RoleInput);
   output.prepare(judged == RoleOutput ? mode : Whitespace::lenient, judged == RoleOutput);
   answer.prepare(judged == RoleAnswer ? mode : Whitespace::lenient, judged == RoleAnswer);

@@ -6,6 +6,8 @@
 //     const std::int64_t p = check::output.readInt("p[i]", 1, n);
 //     ...
 //   }
+//   const auto name = check::output.readWord("name", 1, 20);     // a check::String
+//   const std::size_t said = check::output.readOneOf("verdict", {"YES", "NO"}, check::Case::any);
 //
 // Tokens are the runs of bytes between whitespace: space, form feed, line feed,
 // carriage return, tab and vertical tab (under the classic protocol a byte 26 also
@@ -19,22 +21,28 @@
 //   line's end and a missing final line feed are all faults.
 //
 // Faults. A malformed token (no integer where one is expected, a missing or extra
-// token, a break of strict whitespace) is a fault of format; a value outside its
-// range, a different literal, and a body's own wrongValue(), of value. In the file
-// under judgement (the contestant's output; the file an input or answer validator
-// checks) a fault of format is a wrong output format and one of value a wrong answer;
-// in the jury's files every fault fails the check, naming the file. Every message
-// names the stream and the place, its line, column (in bytes, from 1) and token
-// number (from 1; none for a line), and quotes what was found, escaped and bounded:
+// token, a break of strict whitespace) and a body's own wrongFormat() are faults of
+// format; a value outside its range, a different literal, a word not among those
+// allowed, and a body's own wrongValue(), of value. In the file under judgement (the
+// contestant's output; the file an input or answer validator checks) a fault of format
+// is a wrong output format and one of value a wrong answer; in the jury's files every
+// fault fails the check, naming the file. Every message names the stream and the
+// place, its line, column (in bytes, from 1) and token number (from 1; none for a
+// line), says what was expected (the value's name and range), and quotes what was
+// found, escaped and bounded:
 //   output line 3, column 5, token 12: expected an integer p[i] in [1, 100000], found "abc"
+// A Context in scope puts its text in front of every such message (`case 3: output
+// line 7, ...`). Bounds the wrong way round (min above max: no value could be right)
+// are the body's own fault: the read fails the check, naming both bounds.
 //
 // The team's output in an interactive problem is read live (framework/char_stream.h):
 // a read returns as soon as the bytes that decide it have arrived, and lenient space()
 // and newline() pass only the whitespace that has arrived.
 //
 // Memory is constant whatever the files hold: numbers stream through, and a word or
-// line is kept only up to the length the body allows (one longer is a fault). The
-// views that readWord and readLine return stay valid until the stream's next read.
+// line is kept only up to the length the body allows (one longer is a fault). A word
+// or line is returned as a check::String (framework/read_string.h) that the body owns:
+// it stays as read whatever the reader does next, for as long as the body keeps it.
 //
 // Positions count what the readers read: a body that also reads a stream with the
 // stream's own calls (readChar, skipChars) moves on without them counting.
@@ -42,11 +50,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 #include "decimals/decimal.h"
 #include "framework/char_stream.h"
 #include "framework/message.h"
+#include "framework/read_string.h"
 
 namespace check {
 
@@ -77,7 +87,15 @@ inline constexpr CharSet whitespaceChars = makeCharSet(" \f\n\r\t\v");
 constexpr bool isWhitespace(char byte) { return whitespaceChars.contains(byte); }
 
 /// The bytes that may form a token: every byte but whitespace.
-CharSet tokenBytes();
+inline constexpr CharSet tokenChars = [] {
+  CharSet set;
+  for (std::size_t byte = 0; byte < set.members.size(); ++byte) {
+    set.members[byte] = !whitespaceChars.members[byte];
+  }
+  return set;
+}();
+/// The same set, as a call.
+constexpr CharSet tokenBytes() { return tokenChars; }
 /// The bytes from `first` to `last`, both included.
 constexpr CharSet charRange(char first, char last) {
   CharSet set;
@@ -119,6 +137,44 @@ class KeptBytes {
   char* data_ = nullptr;
   std::size_t size_ = 0;
   std::size_t capacity_ = 0;
+};
+
+/// How readOneOf compares letters.
+enum class Case : std::uint8_t {
+  exact,  ///< byte for byte
+  any,    ///< ASCII letters in either case
+};
+
+/// A text put in front of every fault message that a reader gives while the Context
+/// is in scope, an inner one after an outer one:
+///
+///   for (std::int64_t t = 1; t <= cases; ++t) {
+///     const check::Context context("case ", t);
+///     ...  // "case 3: output line 7, column 1, token 20: expected ..."
+///   }
+///
+/// The parts are a message's (framework/message.h). It covers the readers' own
+/// faults and a body's wrongValue() and wrongFormat(), not check::wrongAnswer(...) and
+/// the other calls of framework/message.h, whose text is the body's whole.
+class Context {
+ public:
+  template <typename... Parts>
+  explicit Context(const Parts&... parts) : text_(message(parts...)) { enter(); }
+  ~Context();
+  Context(const Context&) = delete;
+  Context& operator=(const Context&) = delete;
+
+  /// The texts of the Contexts in scope, outermost first, each followed by ": ".
+  static Message inScope();
+  /// Forgets every Context (a new check: one left by a check that ended is gone).
+  static void forgetAll();
+
+ private:
+  void enter();
+  static void addFrom(Message& text, const Context* context);
+
+  Message text_;
+  const Context* outer_ = nullptr;
 };
 
 class Reader {
@@ -177,8 +233,13 @@ class Reader {
 
   // Words, literals and lines.
   /// A token of `minLength` to `maxLength` bytes, each in `allowed`.
-  std::string_view readWord(std::string_view name, std::size_t minLength, std::size_t maxLength,
-                            const CharSet& allowed = tokenBytes());
+  String readWord(std::string_view name, std::size_t minLength, std::size_t maxLength,
+                  const CharSet& allowed = tokenChars);
+  /// A token equal to one of `words` (compared as `letters` says): which one, from 0. Any
+  /// other token is a fault of value, its message listing the words allowed; no words
+  /// at all fail the check, the body's fault.
+  std::size_t readOneOf(std::string_view name, std::initializer_list<std::string_view> words,
+                        Case letters = Case::exact);
   /// A token equal to `literal`, byte for byte.
   void expect(std::string_view literal);
   /// A token equal to `literal` with ASCII letters in either case.
@@ -186,8 +247,9 @@ class Reader {
   /// The rest of the line, of `minLength` to `maxLength` bytes, and its line feed.
   /// Strict: the line must end with a line feed and hold no carriage return. Lenient:
   /// the stream's end also ends a line, and a carriage return before the line feed
-  /// is dropped.
-  std::string_view readLine(std::string_view name, std::size_t minLength, std::size_t maxLength);
+  /// is dropped. At the stream's very end, no byte left: strict, a fault; lenient, an
+  /// empty line (a fault when `minLength` > 0).
+  String readLine(std::string_view name, std::size_t minLength, std::size_t maxLength);
 
   // Where, and whose fault.
   /// Where the reader stands.
@@ -200,7 +262,16 @@ class Reader {
     text.addAll(parts...);
     fail(Fault::value, text);
   }
-  /// Ends the check with `message` as this stream's fault of kind `fault`.
+  /// Ends the check: the last token read is malformed for the reason in `parts` (a
+  /// wrong output format in the file under judgement, a failed check in the jury's).
+  template <typename... Parts>
+  [[noreturn]] void wrongFormat(const Parts&... parts) {
+    Message text = tokenPlace(lastToken_);
+    text.addAll(parts...);
+    fail(Fault::format, text);
+  }
+  /// Ends the check with `message` as this stream's fault of kind `fault`, behind the
+  /// Contexts in scope.
   [[noreturn]] void fail(Fault fault, const Message& message) const;
 
   /// Makes the reader new for a check: at the stream's start, `mode`, and judged
@@ -227,9 +298,21 @@ class Reader {
   std::int64_t passUntil(Stops stops, Take take);
   template <typename Take>
   Token takeToken(Take take);
-  Token nextToken(std::string_view what, std::size_t keep);
+  Token keptToken(std::size_t keep);
   [[noreturn]] void tokenFault(Fault fault, const Token& token, std::string_view what,
                                std::string_view name, const Message& range);
+  [[noreturn]] void lengthFault(Fault fault, const Token& token, std::string_view what,
+                                std::string_view name, std::size_t minLength,
+                                std::size_t maxLength, const Message& detail);
+  [[noreturn]] void bodyFault(const Message& fault) const;
+  [[noreturn]] void boundsFault(std::string_view what, std::string_view name,
+                                const Message& bounds) const;
+  [[noreturn, gnu::cold]] void integerFault(Fault fault, const Token& token,
+                                            std::string_view name, std::int64_t min,
+                                            std::int64_t max);
+  [[noreturn]] void realFault(Fault fault, const Token& token, std::string_view what,
+                              std::string_view name, const Decimal* min, const Decimal* max,
+                              const int* maxFraction);
   [[noreturn]] void whitespaceFault(std::string_view expected);
   void addFoundNext(Message& text) const;
   Message tokenPlace(const Start& start) const;
@@ -245,7 +328,7 @@ class Reader {
   Whitespace whitespace_ = Whitespace::lenient;
   bool judged_ = false;
   bool used_ = false;
-  KeptBytes kept_;  // a word or line that crossed a refill, never past its limit
+  KeptBytes kept_;  // a literal's or chosen word's bytes across a refill, never past its limit
 };
 
 /// A real that the body writes as text (a bound, a tolerance: "1e-6"), exactly; one

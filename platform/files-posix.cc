@@ -206,6 +206,12 @@ bool removeFileIn(int directory, const char* name) {
   return retried([&] { return unlinkat(directory, name, 0); }) == 0 || errno == ENOENT;
 }
 
+bool removeFileOrEmptyDirectoryIn(int directory, const char* name) {
+  if (removeFileIn(directory, name)) return true;
+  return errno == EISDIR &&
+         (retried([&] { return unlinkat(directory, name, AT_REMOVEDIR); }) == 0 || errno == ENOENT);
+}
+
 bool removeFileBelow(const char* directoryPath, const char* name) {
   // An empty path names no directory: `name` alone would be a file of the working
   // directory. A joined path past PATH_MAX is one the system refuses anyway.

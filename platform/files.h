@@ -79,6 +79,10 @@ int openWritableDirectory(const char* path);
 /// also when it was never there.
 bool removeFileIn(int directory, const char* name);
 
+/// Removes `name` from the directory `directory` as removeFileIn does, and also when it
+/// is an empty directory. Returns true when it is gone, also when it was never there.
+bool removeFileOrEmptyDirectoryIn(int directory, const char* name);
+
 /// Removes `name` from the directory at `directoryPath`, by path: for a directory that
 /// cannot be opened. Returns true when it is gone, also when it was never there;
 /// false for an empty `directoryPath`, which names no directory.

@@ -53,28 +53,41 @@ constexpr const char* laterPassClears[] = {scoreFile, multiplierFile};
 // The feedback directory while it can take the feedback files, else -1.
 int feedbackDirectory = -1;
 
+// Whether this run adds its messages to those of earlier passes: a later pass, or a
+// run of a multi-pass body whose pass cannot be told (its record cannot be read), whose
+// failed check then keeps what may be earlier passes' lines.
+bool addsToMessages = false;
+
 const char* feedbackPath() { return platform::parameter(3); }
 
 // Writes `bytes` as the message file `name`: a new file in pass 1, added to what
 // earlier passes wrote in later ones.
 bool writeMessageFile(const char* name, std::string_view bytes) {
-  if (passNumber() > 1) return platform::appendToFileIn(feedbackDirectory, name, bytes);
+  if (addsToMessages) return platform::appendToFileIn(feedbackDirectory, name, bytes);
   return platform::writeNewFileIn(feedbackDirectory, name, bytes);
 }
 
-// Opens the feedback directory and clears what an earlier run left in it (see
-// firstPassClears), so that a reused directory never shows an earlier verdict; false
-// when it cannot be used. A directory that cannot be opened, or may not be written,
-// still has them removed by path where the system allows it. When only some could be
-// removed the directory is kept, so that the failure's line can take
-// judgemessage.txt's place; when none could, nothing is written there.
+// Opens the feedback directory, finds a multi-pass body's pass, and clears what an
+// earlier run left in it (see firstPassClears), so that a reused directory never shows
+// an earlier verdict; false when it cannot be used. A directory that cannot be opened,
+// or may not be written, still has every file the framework writes there removed by
+// path where the system allows it. When only some could be removed the directory is
+// kept, so that the failure's line can take judgemessage.txt's place; when none
+// could, nothing is written there.
 bool openFeedbackDirectory() {
   const int directory = platform::openWritableDirectory(feedbackPath());
   if (directory < 0) {
     for (const char* name : firstPassClears) platform::removeFileBelow(feedbackPath(), name);
+    if (runningBody().multiPass) {
+      for (const char* name : passRecords) platform::removeFileBelow(feedbackPath(), name);
+    }
     return false;
   }
-  if (runningBody().multiPass) setPass(findPass(directory, platform::parameter(1)));
+  if (runningBody().multiPass) {
+    const std::int64_t pass = findPass(directory, platform::parameter(1), platform::parameter(2));
+    addsToMessages = pass != 1;
+    setPass(pass == 0 ? 1 : pass);
+  }
   bool removedAll = true;
   bool removedAny = false;
   const auto clear = [&](const char* name) {
@@ -82,7 +95,7 @@ bool openFeedbackDirectory() {
     removedAll = removedAll && removed;
     removedAny = removedAny || removed;
   };
-  if (passNumber() > 1) {
+  if (addsToMessages) {
     for (const char* name : laterPassClears) clear(name);
   } else {
     for (const char* name : firstPassClears) clear(name);
@@ -118,7 +131,7 @@ bool writeFeedback(const Verdict& verdict, const ScoreToWrite& score) {
   if (failed && !(platform::removeFileIn(feedbackDirectory, scoreFile) &&
                   platform::removeFileIn(feedbackDirectory, multiplierFile) &&
                   platform::removeFileIn(feedbackDirectory, teamMessageFile) &&
-                  (passNumber() > 1 || platform::removeFileIn(feedbackDirectory, judgeMessageFile)))) {
+                  (addsToMessages || platform::removeFileIn(feedbackDirectory, judgeMessageFile)))) {
     return false;
   }
   const Message& toTeam = givenTeamMessage();
@@ -166,7 +179,7 @@ std::uint8_t exitCodeOf(ResultNumber resultNumber) {
   const bool failedBefore = verdict.resultNumber == ResultCheckFailed;
   // A judgemessage.txt that cannot hold the failure's line holds nothing.
   if (failedBefore || !writeFeedback(failure, {})) {
-    if (passNumber() == 1) platform::removeFileIn(feedbackDirectory, judgeMessageFile);
+    if (!addsToMessages) platform::removeFileIn(feedbackDirectory, judgeMessageFile);
   }
   platform::closeFile(feedbackDirectory);
   feedbackDirectory = -1;
@@ -176,7 +189,8 @@ std::uint8_t exitCodeOf(ResultNumber resultNumber) {
 }
 
 // Errors are reported in this order: the parameters, the arguments, the feedback
-// directory, the input, the answer, standard input.
+// directory (with a multi-pass body's pass and state), the input, the answer,
+// standard input.
 void startIcpc(void (*takeArguments)(Arguments arguments)) {
   // A score cannot be negative: the framework settles a negative grade as a failed
   // check, so the delivery only delivers.
@@ -184,6 +198,7 @@ void startIcpc(void (*takeArguments)(Arguments arguments)) {
   useTexts(englishTexts);
   const Texts& texts = activeTexts();
   feedbackDirectory = -1;
+  addsToMessages = false;
   setPass(1);
   const int count = platform::parameterCount();
   if (count < 3) {
@@ -199,6 +214,10 @@ void startIcpc(void (*takeArguments)(Arguments arguments)) {
   if (!feedbackOpen) {
     finishCheck(ResultCheckFailed, ByteString(texts.feedbackError) + feedbackPath());
   }
+  // The pass's state is loaded once the delivery knows the directory and the pass, so
+  // that a state that cannot be loaded fails the check as any later pass's failure
+  // does: no next pass and no records left, its line after the earlier passes'.
+  if (runningBody().multiPass) loadPass(feedbackDirectory);
   openJuryFile(inputStream, platform::parameter(1), RoleInput);
   openJuryFile(answerStream, platform::parameter(2), RoleAnswer);
   if (runningBody().interactive) {

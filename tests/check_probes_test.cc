@@ -339,55 +339,6 @@ class CheckInjected : public StraceTest {
   ScratchDirectory scratch;
 };
 
-// Which call of its kind (counting from 1, as strace's injection counts) is the first
-// call `name` that `matches`, from the `from`-th call of the trace on; 0 when none.
-// `at` is set to that call's place in the trace.
-int numberOfCall(const std::vector<TracedCall>& calls, const std::string& name,
-                 const std::function<bool(const TracedCall&)>& matches, std::size_t from,
-                 std::size_t& at) {
-  int number = 0;
-  for (std::size_t index = 0; index < calls.size(); ++index) {
-    if (calls[index].name != name) continue;
-    ++number;
-    if (index >= from && matches(calls[index])) {
-      at = index;
-      return number;
-    }
-  }
-  return 0;
-}
-
-bool opens(const TracedCall& call, const std::string& path) {
-  return call.arguments.find("\"" + path + "\"") != std::string::npos;
-}
-bool onDescriptor(const TracedCall& call, long descriptor) {
-  return std::atol(call.arguments.c_str()) == descriptor;
-}
-
-// The injection that fails the call `name` on the file `path`: its open (openat), or,
-// for the other calls, the first one on the descriptor that open gave.
-std::string injectionOn(const std::vector<TracedCall>& calls, const std::string& path,
-                        const std::string& name, const std::string& error) {
-  std::size_t openAt = 0;
-  const int openNumber = numberOfCall(
-      calls, "openat", [&](const TracedCall& call) { return opens(call, path); }, 0, openAt);
-  if (openNumber == 0) return "";
-  int number = openNumber;
-  if (name != "openat") {
-    std::size_t at = 0;
-    long descriptor = calls[openAt].result;
-    // A descriptor that landed on 0, 1 or 2 is moved above them at once.
-    const std::size_t next = openAt + 1;
-    if (next < calls.size() && calls[next].name == "fcntl" && onDescriptor(calls[next], descriptor))
-      descriptor = calls[next].result;
-    number = numberOfCall(
-        calls, name, [&](const TracedCall& call) { return onDescriptor(call, descriptor); }, openAt,
-        at);
-    if (number == 0) return "";
-  }
-  return name + ":error=" + error + ":when=" + std::to_string(number);
-}
-
 struct InjectedOpenCase {
   const char* file;
   const char* call;

@@ -17,7 +17,7 @@
 namespace {
 
 void play() {
-  const std::string_view mode = check::input.readWord("mode", 1, 10);
+  const auto mode = check::input.readWord("mode", 1, 10);
   if (mode == "flood") {
     for (std::int64_t line = 1; line <= 200000; ++line) check::team.writeLine("line ", line);
     return;
@@ -32,7 +32,7 @@ void play() {
   }
   check::output.setWhitespace(check::Whitespace::strict);
   while (!check::output.atEndOfFile()) {
-    const std::string_view line = check::output.readLine("line", 0, 100);
+    const auto line = check::output.readLine("line", 0, 100);
     check::team.writeLine(line.size());
   }
 }

@@ -9,10 +9,16 @@
 //     O:int:n:1:10  O:int:n  O:real:x  O:real:x:-1:1  O:fixed:x:0:1:2
 //     O:word:w:1:5  O:word:w:1:5:abc  O:expect:YES  O:anycase:yes  O:line:s:0:9
 //     O:space  O:newline  O:end  O:atend  O:atnewline  O:strict  O:lenient
-//     O:wrong:why
+//     O:wrong:why  O:wrongformat:why  O:oneof:v:YES,NO  O:oneofany:v:YES,NO
+//     O:keepword:w:1:5  O:keepline:s:0:9  O:kept  O:context:case_3  O:endcontext
+// keepword and keepline read as word and line do but keep the value, and kept puts
+// every value kept so far, as it is then, whole and unquoted; context opens a Context
+// of its text (an underscore for each space) until endcontext or the script's end.
 // When the script ends, the body accepts with "read " and every value read, comma
-// separated (atend and atnewline read 1 or 0), for the tests to compare.
+// separated (atend and atnewline read 1 or 0, oneof the index), for the tests to
+// compare.
 #include <cstdlib>
+#include <list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +56,8 @@ void runScript() {
     first = false;
     values.add(value);
   };
+  std::vector<check::String> kept;
+  std::list<check::Context> contexts;
   for (const std::string_view step : split(script == nullptr ? "" : script, ' ')) {
     if (step.empty()) continue;
     const std::vector<std::string_view> a = split(step, ':');
@@ -84,8 +92,34 @@ void runScript() {
     if (call == "strict") reader.setWhitespace(check::Whitespace::strict);
     if (call == "lenient") reader.setWhitespace(check::Whitespace::lenient);
     if (call == "wrong") reader.wrongValue(arg(2));
+    if (call == "wrongformat") reader.wrongFormat(arg(2));
+    if (call == "oneof" || call == "oneofany") {
+      const std::vector<std::string_view> w = split(arg(3), ',');
+      const check::Case letters = call == "oneof" ? check::Case::exact : check::Case::any;
+      put(w.size() == 2 ? reader.readOneOf(arg(2), {w[0], w[1]}, letters)
+                        : reader.readOneOf(arg(2), {w[0], w[1], w[2]}, letters));
+    }
+    if (call == "keepword") {
+      kept.push_back(reader.readWord(arg(2), static_cast<std::size_t>(number(arg(3))),
+                                     static_cast<std::size_t>(number(arg(4)))));
+    }
+    if (call == "keepline") {
+      kept.push_back(reader.readLine(arg(2), static_cast<std::size_t>(number(arg(3))),
+                                     static_cast<std::size_t>(number(arg(4)))));
+    }
+    if (call == "kept") {
+      for (const check::String& value : kept) put(value);
+    }
+    if (call == "context") {
+      std::string text(arg(2));
+      for (char& byte : text) byte = byte == '_' ? ' ' : byte;
+      contexts.emplace_back(text);
+    }
+    // Contexts end innermost first, as scopes do.
+    if (call == "endcontext") contexts.pop_back();
     if (call == "grade") check::finishWithGrade(number(arg(2)), "");
   }
+  while (!contexts.empty()) contexts.pop_back();
   check::finishCheck(check::ResultOk, values);
 }
 

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "decimals/decimal_order.h"
 #include "decimals/exact_text.h"
@@ -98,6 +101,60 @@ TEST(ToDouble, Nearest) {
   EXPECT_EQ(toDouble(value("0")), 0.0);
   EXPECT_TRUE(std::isinf(toDouble(value("1e400"))));
   EXPECT_TRUE(std::signbit(toDouble(value("-1e-400"))));
+}
+
+// A String is a value: copies and moves keep the bytes, held in the String itself or
+// allocated, and it compares and converts as a text does.
+TEST(String, AValueOfItsOwn) {
+  const std::string longText(String::inlineCapacity + 9, 'x');
+  for (const std::string& text : {std::string("YES"), std::string(), longText}) {
+    SCOPED_TRACE(text.size());
+    String original(text);
+    const String copy = original;
+    String assigned("other");
+    assigned = copy;
+    String moved = std::move(original);
+    String moveAssigned("other, long enough to be allocated and then freed");
+    moveAssigned = std::move(moved);
+    const String* const values[] = {&copy, &assigned, &moveAssigned};
+    for (const String* value : values) {
+      EXPECT_EQ(value->view(), text);
+      EXPECT_EQ(value->size(), text.size());
+      EXPECT_EQ(value->empty(), text.empty());
+    }
+    // The moved-from Strings are empty, and can be given bytes again.
+    EXPECT_TRUE(original.empty());
+    EXPECT_TRUE(moved.empty());
+    moved = copy;
+    EXPECT_EQ(moved, copy);
+    // Converts to a std::string in every spelling.
+    const std::string converted = copy;
+    const std::string constructed(copy);
+    EXPECT_EQ(converted, text);
+    EXPECT_EQ(constructed, text);
+    EXPECT_EQ(std::string(String(text)), text);
+  }
+}
+
+TEST(String, ComparesWithTexts) {
+  const String yes("YES");
+  EXPECT_TRUE(yes == "YES");
+  EXPECT_TRUE("YES" == yes);
+  EXPECT_TRUE(yes != "yes");
+  EXPECT_TRUE(yes == std::string("YES"));
+  EXPECT_TRUE(yes == std::string_view("YES"));
+  EXPECT_TRUE(yes == String("YES"));
+  EXPECT_TRUE(yes < "YESS");
+  EXPECT_TRUE(String("NO") < yes);
+  EXPECT_EQ(yes[1], 'E');
+  EXPECT_EQ(std::string(yes.begin(), yes.end()), "YES");
+  // Kept in containers, sorted as texts.
+  std::vector<String> words;
+  for (const char* word : {"b", "a", "c"}) words.emplace_back(word);
+  std::map<String, int> counts;
+  for (const String& word : words) ++counts[word];
+  EXPECT_EQ(counts.begin()->first, "a");
+  EXPECT_EQ(message(quoted(words[0]), " ", words[1]).view(), "\"b\" a");
 }
 
 TEST(Whitespace, TheReadersAndTheBlockScansAgree) {

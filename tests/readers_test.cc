@@ -142,6 +142,8 @@ TEST_P(Readers, VerdictAtEveryRefillSize) {
 
 const std::string longDigits(1000, '7');
 const std::string longWord(300000, 'a');
+// Past the bytes a check::String holds in itself.
+const std::string fortyLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMN";
 
 // clang-format off
 const ReaderCase integerCases[] = {
@@ -279,6 +281,100 @@ const ReaderCase wordCases[] = {
    pe("input line 1, column 3: expected a line feed, found the end of the input")},
   {"AtNewlineAndAtEnd", Protocol::icpc, "O:int:a O:atnewline O:int:b O:atnewline O:int:c O:atend",
    "1 2 \n3", ok("read 1,0,2,1,3,1")},
+  // A word or line kept by the body stays as read, whatever the reads after it refill.
+  {"KeptWordsUnchangedByLaterReads", Protocol::icpc,
+   "O:keepword:k:1:1 O:int:y O:keepword:w:1:50 O:word:v:1:50 O:newline O:line:s:0:50 O:kept",
+   "! 777\n" + fortyLetters + " next\nthe rest\n",
+   ok("read 777,\"next\",\"the rest\",!," + fortyLetters)},
+  {"KeptLinesUnchangedByLaterReads", Protocol::icpc,
+   "O:keepline:s:0:50 O:keepline:t:0:50 O:word:w:1:9 O:kept", "first line\r\n" + fortyLetters +
+   "\nlast", ok("read \"last\",first line," + fortyLetters)},
+  {"KeptWordsInTheJurysFiles", Protocol::icpc,
+   "A:keepword:a:1:50 I:keepword:i:1:50 A:int:n I:newline I:keepline:j:0:50 O:int:p O:kept", "9",
+   ok("read 5,9,ans,in," + fortyLetters), "ans 5", "in\n" + fortyLetters + "\n"},
+  // At the end, a word's or line's fault keeps its name and lengths.
+  {"WordAtTheEnd", Protocol::icpc, "O:int:n O:word:verdict:1:3", "1\n",
+   pe("output line 2, column 1, token 2: expected a word verdict of 1 to 3 bytes, found the end of the output")},
+  {"WordStrictBeforeWhitespace", Protocol::input, "I:word:w:1:3", " ab",
+   pe("input line 1, column 1, token 1: expected a word w of 1 to 3 bytes, found \" \"")},
+  {"LineStrictAtTheEnd", Protocol::input, "I:line:s:0:10 I:line:t:0:10", "ab\n",
+   pe("input line 2, column 1: expected a line t of 0 to 10 bytes, found the end of the input")},
+  {"LineLenientAtTheEndIsEmpty", Protocol::icpc, "O:line:s:0:10 O:line:t:0:10", "ab\n",
+   ok("read \"ab\",\"\"")},
+  {"LineLenientAtTheEndTooShort", Protocol::icpc, "O:line:s:0:10 O:line:t:1:10", "ab\n",
+   wa("output line 2, column 1: expected a line t of 1 to 10 bytes, 0 bytes, found the end of the output")},
+};
+
+// One of several words: which one, from 0; any other token is a wrong answer that
+// lists the words allowed.
+const ReaderCase oneOfCases[] = {
+  {"Exact", Protocol::icpc, "O:oneof:verdict:YES,NO O:oneof:verdict:YES,NO", "NO\nYES\n",
+   ok("read 1,0")},
+  {"AnyCase", Protocol::icpc, "O:oneofany:verdict:YES,NO O:oneofany:d:up,down,left", "yEs DOWN",
+   ok("read 0,1")},
+  {"OtherCaseWhenExact", Protocol::icpc, "O:oneof:verdict:YES,NO", "yes",
+   wa("output line 1, column 1, token 1: expected a word verdict, one of \"YES\", \"NO\", found \"yes\"")},
+  {"OtherWordInAnyCase", Protocol::icpc, "O:oneofany:verdict:YES,NO", "MAYBE",
+   wa("output line 1, column 1, token 1: expected a word verdict, one of \"YES\", \"NO\" in any case, "
+      "found \"MAYBE\"")},
+  {"LongerThanEveryWord", Protocol::icpc, "O:oneof:v:YES,NO", "YESYESYES" + fortyLetters,
+   wa("output line 1, column 1, token 1: expected a word v, one of \"YES\", \"NO\", found \"YESYESYES"
+      "abcdefghijklmno\"...")},
+  {"AtTheEnd", Protocol::icpc, "O:oneof:verdict:YES,NO", " \n",
+   pe("output line 2, column 1, token 1: expected a word verdict, one of \"YES\", \"NO\", found the end "
+      "of the output")},
+  {"InTheJurysAnswer", Protocol::icpc, "A:oneof:verdict:YES,NO", "", failed(
+   "answer line 1, column 1, token 1: expected a word verdict, one of \"YES\", \"NO\", found \"no\" (ans)"),
+   "no"},
+};
+
+// A Context puts its text in front of every fault a reader gives inside it; bounds
+// the wrong way round are the body's own fault, whatever the stream holds.
+const ReaderCase contextAndBodyCases[] = {
+  {"ContextInFront", Protocol::icpc, "O:context:case_3 O:int:a O:int:n:1:5", "1\n7",
+   wa("case 3: output line 2, column 1, token 2: expected an integer n in [1, 5], found \"7\"")},
+  {"ContextsNested", Protocol::icpc, "O:context:case_3 O:int:a O:context:query_2 O:wrong:repeats", "1",
+   wa("case 3: query 2: output line 1, column 1, token 1: repeats")},
+  {"ContextEnded", Protocol::icpc, "O:context:case_1 O:int:a O:endcontext O:int:n:1:5", "1 7",
+   wa("output line 1, column 3, token 2: expected an integer n in [1, 5], found \"7\"")},
+  {"ContextOnAJuryFault", Protocol::icpc, "O:context:case_2 A:int:n:1:5", "", failed(
+   "case 2: answer line 1, column 1, token 1: expected an integer n in [1, 5], found \"9\" (ans)"), "9"},
+  {"ContextOnAWhitespaceFault", Protocol::input, "I:context:test_1 I:int:a I:newline", "1 \n",
+   pe("test 1: input line 1, column 2: expected a line feed, found \" \"")},
+  {"ContextUnderClassic", Protocol::classic, "O:context:тест_4 O:int:n:1:5", "6",
+   wa("тест 4: output line 1, column 1, token 1: expected an integer n in [1, 5], found \"6\"")},
+  {"WrongFormatInTheOutput", Protocol::icpc, "O:int:a O:wrongformat:not_sorted", "7",
+   pe("output line 1, column 1, token 1: not_sorted")},
+  {"WrongFormatInTheAnswer", Protocol::icpc, "A:int:a A:wrongformat:odd", "", failed(
+   "answer line 1, column 1, token 1: odd (ans)"), "7"},
+  {"WrongFormatUnderClassic", Protocol::classic, "O:int:a O:wrongformat:odd", "7",
+   pe("output line 1, column 1, token 1: odd")},
+  {"IntegerBoundsReversed", Protocol::icpc, "O:int:x:3:1", "2", failed(
+   "output line 1, column 1, token 1: the checker's bounds for an integer x are the wrong way round: "
+   "min 3 is above max 1")},
+  {"IntegerBoundsReversedMalformedToken", Protocol::icpc, "O:int:x:3:1", "abc", failed(
+   "output line 1, column 1, token 1: the checker's bounds for an integer x are the wrong way round: "
+   "min 3 is above max 1")},
+  {"IntegerBoundsReversedAtTheEnd", Protocol::input, "I:int:x:3:1", "", failed(
+   "input line 1, column 1, token 1: the checker's bounds for an integer x are the wrong way round: "
+   "min 3 is above max 1")},
+  {"RealBoundsReversed", Protocol::icpc, "O:real:x:1:-0.5", "0", failed(
+   "output line 1, column 1, token 1: the checker's bounds for a real x are the wrong way round: "
+   "min 1 is above max -0.5")},
+  {"FixedBoundsReversed", Protocol::input, "I:fixed:x:2.5:1:2", "2.00", failed(
+   "input line 1, column 1, token 1: the checker's bounds for a fixed-point real x are the wrong way "
+   "round: min 2.5 is above max 1")},
+  {"WordLengthsReversed", Protocol::icpc, "O:word:w:5:2", "abc", failed(
+   "output line 1, column 1, token 1: the checker's bounds for a word w are the wrong way round: "
+   "min length 5 is above max length 2")},
+  {"LineLengthsReversed", Protocol::input, "I:line:s:5:2", "ab\r\n", failed(
+   "input line 1, column 1: the checker's bounds for a line s are the wrong way round: "
+   "min length 5 is above max length 2")},
+  {"BoundsReversedInContext", Protocol::classic, "O:context:case_1 O:int:x:3:1", "2", failed(
+   "case 1: output line 1, column 1, token 1: the checker's bounds for an integer x are the wrong way "
+   "round: min 3 is above max 1")},
+  {"BoundsInRangeAreRead", Protocol::icpc, "O:int:x:1:1 O:word:w:2:2 O:line:s:0:0", "1 ab\n\n",
+   ok("read 1,\"ab\",\"\"")},
 };
 
 const ReaderCase faultCases[] = {
@@ -315,6 +411,9 @@ INSTANTIATE_TEST_SUITE_P(StrictWhitespace, Readers, ::testing::ValuesIn(strictCa
 INSTANTIATE_TEST_SUITE_P(Reals, Readers, ::testing::ValuesIn(realCases), caseName);
 INSTANTIATE_TEST_SUITE_P(WordsAndLines, Readers, ::testing::ValuesIn(wordCases), caseName);
 INSTANTIATE_TEST_SUITE_P(Faults, Readers, ::testing::ValuesIn(faultCases), caseName);
+INSTANTIATE_TEST_SUITE_P(OneOf, Readers, ::testing::ValuesIn(oneOfCases), caseName);
+INSTANTIATE_TEST_SUITE_P(ContextsAndBodyFaults, Readers, ::testing::ValuesIn(contextAndBodyCases),
+                         caseName);
 
 // A validator run with arguments of its own: its exit code, standard error and the
 // constraints file it wrote ("" when none).

@@ -13,7 +13,7 @@
 namespace {
 
 void finishAsAsked() {
-  const std::string_view request = check::input.readWord("request", 1, 10);
+  const auto request = check::input.readWord("request", 1, 10);
   const std::string kind(request);
   std::int64_t grade = 0;
   check::Decimal value;

@@ -26,7 +26,7 @@ void playGuessNumber() {
       check::wrongAnswer("the team's output ended before its final guess, after ", questions,
                          " questions");
     }
-    const std::string_view kind = check::output.readWord("question or guess", 1, 100);
+    const auto kind = check::output.readWord("question or guess", 1, 100);
     if (kind != "?" && kind != "!") {
       check::output.wrongValue("expected \"?\" or \"!\", found ", check::quoted(kind));
     }

@@ -31,7 +31,7 @@ void judgeGuess() {
   check::nextPassInput.writeLine(n, " ", k + 1);
   for (std::int64_t i = 0; i < k; ++i) {
     const std::int64_t earlier = check::input.readInt("y", 1, n);
-    const std::string_view reply = check::input.readWord("r", 1, 1);
+    const auto reply = check::input.readWord("r", 1, 1);
     check::nextPassInput.writeLine(earlier, " ", reply);
   }
   const std::int64_t y = check::output.readInt("y", 1, n);

@@ -36,8 +36,8 @@ void gradeLines() {
   // Blank lines count: the answer ends where its last byte was read.
   while (!check::answer.atEndOfFile()) {
     ++lines;
-    const std::string_view expected = check::answer.readLine("", 0, longestLine);
-    const std::string_view found = check::output.readLine("", 0, longestLine);
+    const auto expected = check::answer.readLine("", 0, longestLine);
+    const auto found = check::output.readLine("", 0, longestLine);
     if (withoutEndBlanks(found) == withoutEndBlanks(expected)) ++rightLines;
   }
   // Returning accepts the output, once the framework has seen only blanks after it.

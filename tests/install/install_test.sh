@@ -35,6 +35,7 @@ expected_headers="./check/check.h
 ./check/framework/finish_check.h
 ./check/framework/message.h
 ./check/framework/passes.h
+./check/framework/read_string.h
 ./check/framework/reader.h
 ./check/framework/result_number.h
 ./check/framework/run_check.h

@@ -45,6 +45,7 @@ expected="./usr/bin/check
 ./usr/include/check/framework/finish_check.h
 ./usr/include/check/framework/message.h
 ./usr/include/check/framework/passes.h
+./usr/include/check/framework/read_string.h
 ./usr/include/check/framework/reader.h
 ./usr/include/check/framework/result_number.h
 ./usr/include/check/framework/run_check.h
