@@ -2,6 +2,8 @@
 // in the `*-avx2.cc` files. x86-64 only. Every function here may only run where
 // `blockSteps()` is `BlockSteps::avx2`, called from a function marked
 // `CHECK_TARGET_AVX2` as these are.
+//
+// Layer 1 of the framework, the basis (framework/check.h lists the layers).
 #pragma once
 
 #include <immintrin.h>

@@ -6,6 +6,8 @@
 // performance-critical; please benchmark (`make bench`). Scanning a block at a time
 // in place of a character at a time took an accepted 1 GiB comparison from 9.4 s to
 // about 0.3 s, which is then mostly the reading itself.
+//
+// Layer 1 of the framework, the basis (framework/check.h lists the layers).
 #pragma once
 
 #include <array>

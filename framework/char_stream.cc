@@ -4,6 +4,7 @@
 
 #include "framework/byte_blocks.h"
 #include "framework/finish_check.h"
+#include "framework/message.h"
 #include "framework/refill_size.h"
 #include "framework/texts.h"
 #include "platform/files.h"
@@ -137,12 +138,23 @@ bool CharStream::hasNextByte() {
 
 bool CharStream::readPending() {
   if (!pending_) return true;
+  if (!live_) readBeforeOpening();
   pending_ = false;
   if (beforeWait_ != nullptr) beforeWait_();
   if (!hasNextByte()) return true;
   lookahead_ = file_.buffer[file_.position++];
   ended_ = false;
   return false;
+}
+
+void CharStream::readBeforeOpening() const {
+  std::string_view stream = "a stream";
+  if (this == &inputStream) stream = "the input";
+  if (this == &outputStream) stream = "the output";
+  if (this == &answerStream) stream = "the answer";
+  failCheck("the body read ", stream,
+            " before the check opened it: a body reads the streams "
+            "only in its check function, which runs once takeArguments has returned");
 }
 
 char CharStream::readChar() {

@@ -15,7 +15,10 @@
 // only by atEnd(), which every read asks first, so that the check never waits for a
 // byte the team sends only once it has had a reply.
 //
-// A stream that was never opened is all zero and can be closed safely.
+// A stream that was never opened can be closed safely; its first read fails the check,
+// naming the body's fault (a read in `takeArguments`, before the protocol opened it).
+//
+// Layer 3 of the framework, the streams' and writers' (framework/check.h lists the layers).
 #pragma once
 
 #include <array>
@@ -70,11 +73,16 @@ inline constexpr std::size_t firstRefillSize = 4096;
 
 class CharStream {
  public:
-  /// A stream at its end, never opened.
+  /// A stream never opened: its first read fails the check.
   CharStream() = default;
   // A stream owns its descriptor and its buffer.
   CharStream(const CharStream&) = delete;
   CharStream& operator=(const CharStream&) = delete;
+
+  // The protocols' controls (framework/controls.h): a body neither opens nor closes
+  // a stream, nor ends the check through one.
+ private:
+  friend struct Controls;
 
   /// Opens the file at `path` for `role`, measures it and attaches it; a file that
   /// opens but cannot be measured fails the check. When it cannot be opened
@@ -106,6 +114,7 @@ class CharStream {
   /// check on an output attached by descriptor (standard input).
   [[noreturn]] void reportError(ResultNumber resultNumber, std::string_view message) const;
 
+ public:
   /// The lookahead, without advancing. Fails the check at the end of the stream.
   char currentChar();
 
@@ -195,6 +204,9 @@ class CharStream {
   // it. True at the end (also when nothing is pending), false when a byte is next.
   [[gnu::cold]] bool readPending();
 
+  // A read of a stream that was never opened: the body's fault. Never returns.
+  [[noreturn, gnu::cold]] void readBeforeOpening() const;
+
   // Binds an open descriptor and loads the first byte into the lookahead (a live
   // stream's once a call asks for it).
   void attach(int descriptor, StreamRole role, std::string_view streamName, bool endsAtByte26,
@@ -210,11 +222,12 @@ class CharStream {
   char lookahead_ = 0;
   TextReader file_;
   bool isOpen_ = false;
-  bool ended_ = false;           // at the end: the lookahead is no character
+  bool ended_ = true;            // at the end: the lookahead is no character
   bool ownsDescriptor_ = false;  // opened here and closed by close(), not handed over
   bool endsAtByte26_ = false;
   bool live_ = false;     // written by a running program: read only when asked
-  bool pending_ = false;  // live, and the next byte not read yet (ended_ is set meanwhile)
+  bool pending_ = true;   // live, and the next byte not read yet (ended_ is set meanwhile);
+                          // never opened, when not live
   void (*beforeWait_)() = nullptr;
   std::int64_t size_ = 0;
 };

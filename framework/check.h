@@ -4,7 +4,7 @@
 // with finishCheck when it has a verdict, and a main of one line that picks the
 // protocol it speaks:
 //
-//   #include "framework/check.h"
+//   #include "check.h"    // this header, by the name it has in every form
 //
 //   void compareLines() { ... check::finishCheck(check::ResultWrongAnswer, ...); ... }
 //
@@ -13,6 +13,32 @@
 // runCheck speaks exactly the protocol of the check program: the same command line,
 // verdict texts, colours, tone, result file and exit codes. runIcpcCheck, called the
 // same way, speaks the ICPC output-validator protocol instead.
+//
+// What these headers offer is what a body may use: the readers and the stream calls
+// that read, writing to the team and the next pass, the verdict calls, scores, passes
+// and arguments. Opening, closing and preparing the streams and readers, attaching
+// writers, delivering and settling verdicts are the protocols' and the framework's,
+// behind headers that are not installed (framework/controls.h, delivery.h,
+// protocol.h): a body that calls one does not compile.
+//
+// The framework's layers, from the bottom; each file includes only files of its own
+// layer and of those below (its file-top comment says which):
+//  1. the basis: result numbers, the body's shape and entry points (run_check.h; the
+//     protocols define the entry points), the active texts, the byte blocks;
+//  2. the verdict: messages (and read_string, the value a reader returns, built as
+//     one), scores, settling, the console report, the delivery and the end steps
+//     (delivery.h), finishCheck, which reaches the layers above only through the end
+//     steps the protocol seam registered;
+//  3. the streams and the writers: char_stream, refill_size, writer, constraints;
+//  4. the readers, the team and the passes, and the controls (controls.h) of the
+//     streams, readers and writers, which the body's side of each keeps private;
+//  5. the protocol seam (protocol.h): a check's start, and its end steps, which close
+//     the team's input, apply the readers' end rule and close the three streams;
+//  6. this header, the body's one include.
+// Below the framework: the platform, text handling, tokens and decimals; above it:
+// the protocols (protocols/), the bodies and the programs.
+//
+// Layer 6 of the framework, the body's one include.
 #pragma once
 
 #include "decimals/decimal.h"        // Decimal, an exact decimal number

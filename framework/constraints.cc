@@ -19,6 +19,7 @@ constexpr std::string_view constraintsFlag = "--constraints_file";
 struct Entry {
   std::array<char, maxConstraintNameLength> name{};
   std::size_t nameLength = 0;
+  StreamRole stream = RoleInput;
   bool seen = false;  // whether a value was recorded
   bool real = false;  // whether the values are reals
   std::int64_t minSeen = 0, maxSeen = 0, minAllowed = 0, maxAllowed = 0;
@@ -34,9 +35,13 @@ std::array<Entry, maxConstraintNames> entries;
 std::size_t entryCount = 0;
 std::size_t lastFound = 0;
 
-// The longest line of the file: two names, two flags and four exact reals.
-constexpr std::size_t longestLine =
-    2 * (maxConstraintNameLength + 1) + 4 + 4 * (ExactText::capacity + 1) + 1;
+// What comes before a name in an entry's key, by stream: nothing for the input.
+constexpr std::string_view keyPrefixes[] = {"", "output:", "answer:"};
+static_assert(RoleInput == 0 && RoleOutput == 1 && RoleAnswer == 2);
+
+// The longest line of the file: a key, a name, two flags and four exact reals.
+constexpr std::size_t longestLine = keyPrefixes[1].size() + 2 * (maxConstraintNameLength + 1) + 4 +
+                                    4 * (ExactText::capacity + 1) + 1;
 std::array<char, maxConstraintNames * longestLine> fileText;
 
 struct FileText {
@@ -46,15 +51,16 @@ struct FileText {
   }
 };
 
-// The entry for `name`, new if needed; null when the table is full.
-Entry* entryFor(std::string_view name) {
+// The entry for `name` in `stream`, new if needed; null when the table is full.
+Entry* entryFor(StreamRole stream, std::string_view name) {
   if (name.size() > maxConstraintNameLength) name = {name.data(), maxConstraintNameLength};
+  const auto matches = [&](const Entry& entry) {
+    return entry.stream == stream && entry.nameView() == name;
+  };
   // A loop reads the same name again and again: try the last one first.
-  if (lastFound < entryCount && entries[lastFound].nameView() == name) {
-    return &entries[lastFound];
-  }
+  if (lastFound < entryCount && matches(entries[lastFound])) return &entries[lastFound];
   for (std::size_t i = 0; i < entryCount; ++i) {
-    if (entries[i].nameView() == name) {
+    if (matches(entries[i])) {
       lastFound = i;
       return &entries[i];
     }
@@ -62,6 +68,7 @@ Entry* entryFor(std::string_view name) {
   if (entryCount == maxConstraintNames) return nullptr;
   Entry& entry = entries[entryCount++];
   entry = Entry{};
+  entry.stream = stream;
   for (const char byte : name) entry.name[entry.nameLength++] = byte;
   lastFound = entryCount - 1;
   return &entry;
@@ -110,9 +117,9 @@ bool constraintsWanted() { return constraintsFile != nullptr; }
 
 const char* constraintsPath() { return constraintsFile != nullptr ? constraintsFile : ""; }
 
-void recordIntegerConstraint(std::string_view name, std::int64_t value, std::int64_t min,
-                             std::int64_t max) {
-  Entry* entry = entryFor(name);
+void recordIntegerConstraint(StreamRole stream, std::string_view name, std::int64_t value,
+                             std::int64_t min, std::int64_t max) {
+  Entry* entry = entryFor(stream, name);
   if (entry == nullptr) return;
   if (entry->seen && !entry->real) {
     entry->minSeen = std::min(entry->minSeen, value);
@@ -128,9 +135,9 @@ void recordIntegerConstraint(std::string_view name, std::int64_t value, std::int
   entry->maxAllowed = max;
 }
 
-void recordRealConstraint(std::string_view name, const Decimal& value, const Decimal& min,
-                          const Decimal& max) {
-  Entry* entry = entryFor(name);
+void recordRealConstraint(StreamRole stream, std::string_view name, const Decimal& value,
+                          const Decimal& min, const Decimal& max) {
+  Entry* entry = entryFor(stream, name);
   if (entry == nullptr) return;
   if (!entry->seen || !entry->real) {
     entry->seen = true;
@@ -151,6 +158,7 @@ bool writeConstraints() {
   FileText text;
   for (std::size_t i = 0; i < entryCount; ++i) {
     const Entry& entry = entries[i];
+    text.append(keyPrefixes[entry.stream]);
     appendName(text, entry.nameView());
     text.append(" ");
     appendName(text, entry.nameView());

@@ -3,12 +3,17 @@
 // the test data never reaches.
 //
 // Asked for by `--constraints_file PATH` among a validator's arguments. The file has
-// one line a name, in the order the names were first read:
-//   name name min_reached max_reached min_seen max_seen min_allowed max_allowed
-// the two `reached` fields 0 or 1 (whether some value met the bound), numbers in
-// decimal (reals exactly, as decimals/exact_text.h writes them). Whitespace in a name
-// shows as '_'. Unnamed reads are not recorded; past `maxConstraintNames` names,
-// new ones are not recorded.
+// one line a name and stream, in the order they were first read:
+//   key name min_reached max_reached min_seen max_seen min_allowed max_allowed
+// the key the name for a value of the input, and `output:name` or `answer:name` for
+// one of the output or the answer, so that a team's value (an output validator's file
+// under judgement) is never merged with the input's value of the same name, which
+// every validator of a test reads alike; the two `reached` fields 0 or 1 (whether some
+// value met the bound), numbers in decimal (reals exactly, as decimals/exact_text.h
+// writes them). Whitespace in a name shows as '_'. Unnamed reads are not recorded;
+// past `maxConstraintNames` entries, new ones are not recorded.
+//
+// Layer 3 of the framework, the streams' and writers' (framework/check.h lists the layers).
 #pragma once
 
 #include <cstddef>
@@ -16,11 +21,12 @@
 #include <string_view>
 
 #include "decimals/decimal.h"
+#include "framework/char_stream.h"
 #include "framework/run_check.h"
 
 namespace check {
 
-/// The most names recorded.
+/// The most entries (a name of one stream) recorded.
 inline constexpr std::size_t maxConstraintNames = 256;
 /// The most bytes of a name kept.
 inline constexpr std::size_t maxConstraintNameLength = 64;
@@ -36,13 +42,13 @@ bool constraintsWanted();
 /// The constraints file's path as given, or an empty string.
 const char* constraintsPath();
 
-/// Records an integer read as `name` with its bounds.
-void recordIntegerConstraint(std::string_view name, std::int64_t value, std::int64_t min,
-                             std::int64_t max);
+/// Records an integer read from `stream` as `name` with its bounds.
+void recordIntegerConstraint(StreamRole stream, std::string_view name, std::int64_t value,
+                             std::int64_t min, std::int64_t max);
 
-/// Records a real read as `name` with its bounds.
-void recordRealConstraint(std::string_view name, const Decimal& value, const Decimal& min,
-                          const Decimal& max);
+/// Records a real read from `stream` as `name` with its bounds.
+void recordRealConstraint(StreamRole stream, std::string_view name, const Decimal& value,
+                          const Decimal& min, const Decimal& max);
 
 /// Writes the constraints file when one was asked for. Returns false when it could
 /// not be written.

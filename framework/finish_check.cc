@@ -1,10 +1,7 @@
 #include "framework/finish_check.h"
 
-#include "framework/char_stream.h"
+#include "framework/delivery.h"
 #include "framework/message.h"
-#include "framework/protocol.h"
-#include "framework/reader.h"
-#include "framework/team.h"
 #include "framework/texts.h"
 #include "framework/verdict.h"
 
@@ -15,15 +12,16 @@ const GivenScore noScore{};
 
 [[noreturn]] void finishWith(ResultNumber resultNumber, std::string_view comment, bool utf8,
                              const GivenScore& score = noScore, bool nextPass = false) {
-  // An accept first sends the team what it has still to read and closes its input,
-  // then meets the end rule of the file under judgement's reader; each may end the
-  // check with a fault of its own. Any other verdict sends the team nothing more: what
-  // the body wrote and the team was not sent stays unsent.
-  if (resultNumber == ResultOk) {
-    closeTeamInput();
-    endReaders();
-  }
-  Verdict verdict = settleVerdict(resultNumber, comment, deliveredGrades() == Grades::All, utf8);
+  // An accept first meets the rules the framework's start registered (it sends the
+  // team what it has still to read and closes its input, applies the end rule of the
+  // file under judgement's reader and the framework's own rule on the output); each
+  // may end the check with a fault of its own. Any other verdict sends the team nothing
+  // more: what the body wrote and the team was not sent stays unsent.
+  const EndSteps& steps = endSteps();
+  const bool stands = resultNumber != ResultOk || steps.accepting == nullptr || steps.accepting();
+  Verdict verdict =
+      stands ? settleVerdict(resultNumber, comment, deliveredGrades() == Grades::All, utf8)
+             : extraOutputVerdict();
   if (verdict.resultNumber == ResultOk) {
     verdict.score = score;
     verdict.nextPass = nextPass;
@@ -31,9 +29,7 @@ const GivenScore noScore{};
   // Closed before the delivery writes its files, also after a failure (a stream that
   // never opened closes as a no-op): a check that failed for want of descriptors
   // must not lose its feedback, and its cause, for the same want.
-  inputStream.close();
-  outputStream.close();
-  answerStream.close();
+  if (steps.closing != nullptr) steps.closing();
   deliverVerdict(verdict);
 }
 

@@ -1,4 +1,6 @@
 // finishCheck: the one way a check ends.
+//
+// Layer 2 of the framework, the verdict's (framework/check.h lists the layers).
 #pragma once
 
 #include <string_view>
@@ -14,16 +16,10 @@ namespace check {
 /// reads its end and ends its output. Never returns.
 [[noreturn]] void finishCheck(ResultNumber resultNumber, std::string_view comment);
 
-class Message;      // framework/message.h
-struct GivenScore;  // framework/score.h
+class Message;  // framework/message.h
 
 /// The same with a comment built at run time in UTF-8 (see framework/message.h).
 [[noreturn]] void finishCheck(ResultNumber resultNumber, const Message& comment);
-
-/// Accepts as finishCheck(ResultOk, comment) does, the accept carrying `score` and,
-/// when `nextPass`, asking for another pass (framework/score.h, framework/passes.h).
-/// Never returns.
-[[noreturn]] void finishAccepting(const GivenScore& score, bool nextPass, const Message& comment);
 
 /// The grades a result number can carry: 0 to 121 (ResultPartial + 121 is the largest
 /// result number) and -134 to -7; under the ICPC protocol only those from 0 up.

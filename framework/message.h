@@ -13,6 +13,8 @@
 // judgemessage.txt as written, every control character shown as a glyph; under the
 // classic protocol it is turned into code page 866, a character the code page lacks
 // shown as '?'.
+//
+// Layer 2 of the framework, the verdict's (framework/check.h lists the layers).
 #pragma once
 
 #include <concepts>

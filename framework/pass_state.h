@@ -1,6 +1,8 @@
 // What a protocol with passes tells the framework, and takes from it: which pass this
 // is, the state the last pass kept, and the state this one keeps (framework/passes.h is
 // the body's side).
+//
+// Layer 4 of the framework, the readers' and controls' (framework/check.h lists the layers).
 #pragma once
 
 #include <cstdint>

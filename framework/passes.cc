@@ -1,5 +1,6 @@
 #include "framework/passes.h"
 
+#include "framework/delivery.h"
 #include "framework/finish_check.h"
 #include "framework/pass_state.h"
 #include "framework/reader.h"

@@ -12,6 +12,8 @@
 // does; nextPass() accepts this pass and asks for another. Any other verdict is the
 // test's, and no next pass stands beside it. The number of passes is the judge's limit:
 // a body may end in any pass before it.
+//
+// Layer 4 of the framework, the readers' and controls' (framework/check.h lists the layers).
 #pragma once
 
 #include <cstdint>

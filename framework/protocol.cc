@@ -1,8 +1,10 @@
 #include "framework/protocol.h"
 
 #include "framework/constraints.h"
+#include "framework/controls.h"
 #include "framework/finish_check.h"
-#include "framework/report.h"
+#include "framework/message.h"
+#include "framework/team.h"
 #include "framework/texts.h"
 #include "platform/command_line.h"
 #include "platform/files.h"
@@ -12,35 +14,36 @@
 namespace check {
 namespace {
 
-// Before a protocol has chosen its delivery, a verdict can only go to the console.
-void reportBeforeStart(const Verdict& verdict) {
-  reportOnConsole(verdict);
-  platform::exitProcess(static_cast<std::uint8_t>(verdict.resultNumber));
-}
-
-DeliverVerdict activeDelivery = reportBeforeStart;
-Grades activeGrades = Grades::All;
 BodyWithArguments activeBody;
 
+// An accept first sends the team what it has still to read and closes its input, then
+// meets the end rule of the file under judgement's reader, then the framework's own
+// rule on the output: only blanks may be left.
+bool acceptRules() {
+  closeTeamInput();
+  endReaders();
+  return outputStream.atEndAfterBlanks();
+}
+
+// A stream that never opened closes as a no-op.
+void closeStreams() {
+  Controls::close(inputStream);
+  Controls::close(outputStream);
+  Controls::close(answerStream);
+}
+
 }  // namespace
-
-void setDelivery(DeliverVerdict deliver, Grades grades) {
-  activeDelivery = deliver;
-  activeGrades = grades;
-}
-
-Grades deliveredGrades() { return activeGrades; }
-
-void deliverVerdict(const Verdict& verdict) {
-  activeDelivery(verdict);
-  // A delivery ends the process; this is never reached.
-  platform::exitProcess(ResultCheckFailed);
-}
 
 void runProtocol(StartProtocol start, int argc, char** argv, BodyWithArguments body) {
   platform::startPlatform(argc, argv);
   activeBody = body;
+  setEndSteps({acceptRules, closeStreams});
   start(body.takeArguments);
+  if (body.check == nullptr) {
+    failCheck(
+        "the body has no check function: a check::BodyWithArguments needs .check, "
+        "the function that reads the streams");
+  }
   body.check();
   finishCheck(ResultOk, "");
 }
@@ -62,7 +65,7 @@ void passArguments(void (*takeArguments)(Arguments arguments), Arguments given) 
 }
 
 void openJuryFile(CharStream& stream, const char* path, StreamRole role) {
-  const platform::OpenFailure failure = stream.open(path, role, false);
+  const platform::OpenFailure failure = Controls::open(stream, path, role, false);
   if (failure == platform::OpenFailure::None) return;
   finishCheck(ResultCheckFailed, openFailureText(failure, role, path));
 }
@@ -70,7 +73,7 @@ void openJuryFile(CharStream& stream, const char* path, StreamRole role) {
 void openStandardInput(CharStream& stream, StreamRole role) {
   constexpr int standardInput = 0;
   const Texts& texts = activeTexts();
-  if (!stream.openDescriptor(standardInput, role, texts.standardInputName, false)) {
+  if (!Controls::openDescriptor(stream, standardInput, role, texts.standardInputName, false)) {
     finishCheck(ResultCheckFailed, ByteString(texts.fileOpenError) + texts.standardInputName);
   }
 }

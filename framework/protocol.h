@@ -4,12 +4,15 @@
 //
 // Each protocol defines both in its own room (protocols/classic.cc,
 // protocols/icpc.cc, protocols/cms.cc, protocols/validation.cc); the framework settles the verdict
-// and calls the delivery that the protocol's start chose.
+// and calls the delivery that the protocol's start chose (framework/delivery.h).
+//
+// Layer 5 of the framework, the protocol seam (framework/check.h lists the layers).
 #pragma once
 
 #include <cstdint>
 
 #include "framework/char_stream.h"
+#include "framework/delivery.h"
 #include "framework/run_check.h"
 #include "framework/verdict.h"
 
@@ -19,25 +22,6 @@ namespace check {
 /// (`takeArguments`, or null for a body that takes none), opens the three streams
 /// and sets the delivery. Ends the check on the first error it finds.
 using StartProtocol = void (*)(void (*takeArguments)(Arguments arguments));
-
-/// A protocol's delivery: reports `verdict` and ends the process. Never returns.
-using DeliverVerdict = void (*)(const Verdict& verdict);
-
-/// The grades a protocol's delivery can carry.
-enum class Grades : std::uint8_t {
-  All,          ///< every partial grade, negative ones included
-  NonNegative,  ///< grades k >= 0 only: a negative grade is settled as a failed check
-};
-
-/// Makes `deliver` the way every verdict from now on is delivered, carrying `grades`.
-void setDelivery(DeliverVerdict deliver, Grades grades = Grades::All);
-
-/// The grades the active delivery carries (every one before a protocol has started).
-Grades deliveredGrades();
-
-/// Delivers `verdict` the active protocol's way; before a protocol has started, it
-/// is reported on the console with the result number as the exit code. Never returns.
-[[noreturn]] void deliverVerdict(const Verdict& verdict);
 
 /// A whole check: starts the platform and then `start`, runs `body`, and accepts
 /// with finishCheck(ResultOk, "") when it returns. Never returns.

@@ -1,4 +1,6 @@
 // The readers of numbers: integers, reals by the float grammar, reals in fixed form.
+//
+// Layer 4 of the framework, the readers' and controls' (framework/check.h lists the layers).
 #include <limits>
 
 #include "decimals/decimal_order.h"
@@ -225,7 +227,8 @@ std::int64_t Reader::readInt(std::string_view name, std::int64_t min, std::int64
       integerFault(Fault::value, token, name, min, max);
     }
   }
-  if (constraintsWanted() && !name.empty()) recordIntegerConstraint(name, value, min, max);
+  if (constraintsWanted() && !name.empty())
+    recordIntegerConstraint(stream_->role(), name, value, min, max);
   return value;
 }
 
@@ -274,7 +277,7 @@ Decimal Reader::finishReal(std::string_view name, const Decimal* min, const Deci
     realFault(Fault::value, token, "a real", name, min, max, nullptr);
   }
   if (constraintsWanted() && !name.empty() && min != nullptr) {
-    recordRealConstraint(name, value, *min, *max);
+    recordRealConstraint(stream_->role(), name, value, *min, *max);
   }
   return value;
 }
@@ -302,7 +305,9 @@ Decimal Reader::readFixed(std::string_view name, std::string_view min, std::stri
                             token.excerpt.bytes[0] == '-';
   if (!scan.wellFormed() || !number || negativeZero) fault(Fault::format, token);
   if (value < low || value > high) fault(Fault::value, token);
-  if (constraintsWanted() && !name.empty()) recordRealConstraint(name, value, low, high);
+  if (constraintsWanted() && !name.empty()) {
+    recordRealConstraint(stream_->role(), name, value, low, high);
+  }
   return value;
 }
 

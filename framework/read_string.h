@@ -18,6 +18,8 @@
 // allocated with the C allocator, and a reader never keeps more than the body's own
 // length limit allows. A String never throws: when no memory is left for its bytes the
 // check fails.
+//
+// Layer 2 of the framework, the verdict's (framework/check.h lists the layers).
 #pragma once
 
 #include <compare>

@@ -6,6 +6,7 @@
 
 #include "framework/byte_blocks.h"
 #include "framework/constraints.h"
+#include "framework/controls.h"
 #include "framework/finish_check.h"
 #include "framework/reader_token.h"
 #include "framework/team.h"
@@ -13,9 +14,9 @@
 
 namespace check {
 
-Reader input(inputStream);
-Reader output(outputStream);
-Reader answer(answerStream);
+Reader input = Controls::reader(inputStream);
+Reader output = Controls::reader(outputStream);
+Reader answer = Controls::reader(answerStream);
 
 namespace {
 
@@ -84,7 +85,20 @@ void Reader::prepare(Whitespace mode, bool judged) {
   whitespace_ = mode;
   judged_ = judged;
   used_ = false;
+  prepared_ = true;
   kept_.clear();
+}
+
+void Reader::setWhitespace(Whitespace mode) {
+  if (!prepared_) {
+    // The stream has no role yet: the reader is named by which one it is.
+    const std::string_view which = this == &output   ? "output"
+                                   : this == &answer ? "answer"
+                                                     : "input";
+    failCheck("the body set how the ", which, " is read before the check opened it: ",
+              "the protocol's start sets it, so a body sets it in its check function");
+  }
+  whitespace_ = mode;
 }
 
 std::string_view Reader::streamWord() const {
@@ -449,9 +463,11 @@ String Reader::readLine(std::string_view name, std::size_t minLength, std::size_
 
 void prepareReaders(StreamRole judged, Whitespace mode) {
   Context::forgetAll();
-  input.prepare(judged == RoleInput ? mode : Whitespace::lenient, judged == RoleInput);
-  output.prepare(judged == RoleOutput ? mode : Whitespace::lenient, judged == RoleOutput);
-  answer.prepare(judged == RoleAnswer ? mode : Whitespace::lenient, judged == RoleAnswer);
+  Controls::prepare(input, judged == RoleInput ? mode : Whitespace::lenient, judged == RoleInput);
+  Controls::prepare(output, judged == RoleOutput ? mode : Whitespace::lenient,
+                    judged == RoleOutput);
+  Controls::prepare(answer, judged == RoleAnswer ? mode : Whitespace::lenient,
+                    judged == RoleAnswer);
 }
 
 void endReaders() {

@@ -46,6 +46,8 @@
 //
 // Positions count what the readers read: a body that also reads a stream with the
 // stream's own calls (readChar, skipChars) moves on without them counting.
+//
+// Layer 4 of the framework, the readers' and controls' (framework/check.h lists the layers).
 #pragma once
 
 #include <cstddef>
@@ -178,15 +180,20 @@ class Context {
 };
 
 class Reader {
- public:
+  // The framework's controls (framework/controls.h): only the framework makes a reader
+  // and prepares it for a check.
+  friend struct Controls;
   /// A reader of `stream`, lenient and judged as the stream's role says until the
   /// protocol prepares it.
   constexpr explicit Reader(CharStream& stream) : stream_(&stream) {}
+
+ public:
   Reader(const Reader&) = delete;
   Reader& operator=(const Reader&) = delete;
 
-  /// Sets how whitespace is read from now on.
-  void setWhitespace(Whitespace mode) { whitespace_ = mode; }
+  /// Sets how whitespace is read from now on. Before the check has opened the streams
+  /// (in `takeArguments`) it fails the check: the protocol's start would undo it.
+  void setWhitespace(Whitespace mode);
   /// How whitespace is read.
   Whitespace whitespace() const { return whitespace_; }
 
@@ -274,9 +281,12 @@ class Reader {
   /// Contexts in scope.
   [[noreturn]] void fail(Fault fault, const Message& message) const;
 
+ private:
   /// Makes the reader new for a check: at the stream's start, `mode`, and judged
   /// (its faults the verdict) or the jury's (its faults a failed check).
   void prepare(Whitespace mode, bool judged);
+
+ public:
   /// Whether a reading call has been made since prepare().
   bool used() const { return used_; }
   /// Whether this stream's faults are the verdict (else they fail the check).
@@ -328,6 +338,7 @@ class Reader {
   Whitespace whitespace_ = Whitespace::lenient;
   bool judged_ = false;
   bool used_ = false;
+  bool prepared_ = false;  // by the protocol's start: the body's check function runs
   KeptBytes kept_;  // a literal's or chosen word's bytes across a refill, never past its limit
 };
 
@@ -339,14 +350,5 @@ Decimal decimal(std::string_view text);
 extern Reader input;
 extern Reader output;
 extern Reader answer;
-
-/// Prepares the three readers for a check in which `judged` is the file under
-/// judgement, read with `mode`; the other two are the jury's, lenient.
-void prepareReaders(StreamRole judged, Whitespace mode);
-
-/// Applies the end rule to the file under judgement when a check accepts: when its
-/// reader was used or is strict, end() must hold. An output never read through its
-/// reader keeps the framework's own rule (only blanks may follow).
-void endReaders();
 
 }  // namespace check

@@ -1,5 +1,7 @@
 // The readers' own step: passing one token, handing its bytes on piece by piece.
 // Private to the readers' sources.
+//
+// Layer 4 of the framework, the readers' and controls' (framework/check.h lists the layers).
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,8 @@
 // The streams' refill size: how many bytes one read() asks for. The product's rule
 // is framework/refill_size.cc; the tests link a rule of their own in its place, which
 // can make it smaller.
+//
+// Layer 3 of the framework, the streams' and writers' (framework/check.h lists the layers).
 #pragma once
 
 #include <cstddef>

@@ -1,5 +1,7 @@
 // The verdict's report as people read it: the console line and the line of a
 // feedback file.
+//
+// Layer 2 of the framework, the verdict's (framework/check.h lists the layers).
 #pragma once
 
 #include "framework/verdict.h"

@@ -1,4 +1,6 @@
 // ResultNumber: the outcome of a check, as handed to finishCheck.
+//
+// Layer 1 of the framework, the basis (framework/check.h lists the layers).
 #pragma once
 
 #include <cstdint>

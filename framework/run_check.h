@@ -12,6 +12,8 @@
 // on standard error, and exit code 0 (5: failed check); an interactive body runs there
 // as a communication manager: <program> <fifo from the user> <fifo to the user>
 // [<arguments>...] < <input>. A body runs unchanged under each.
+//
+// Layer 1 of the framework, the basis (framework/check.h lists the layers).
 #pragma once
 
 #include <cstdint>

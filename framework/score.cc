@@ -1,8 +1,9 @@
 #include "framework/score.h"
 
-#include "framework/score_to_write.h"
 #include "decimals/decimal_order.h"
+#include "framework/delivery.h"
 #include "framework/finish_check.h"
+#include "framework/score_to_write.h"
 #include "text/byte_string.h"
 
 namespace check {

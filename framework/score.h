@@ -4,12 +4,12 @@
 // carries a score, full marks included, since judges take an accept without one on a
 // scoring problem as a judge error or as a default score:
 //
-// | the body             | Scoring::score (score.txt) | Scoring::multiplier (score_multiplier.txt) |
+// | the body             | Scoring::score (score.txt) | Scoring::multiplier (score_multiplier.txt)
+// |
 // |----------------------|----------------------------|--------------------------------------------|
-// | returns, accept(...) | 100                        | 1                                          |
-// | grade k              | k                          | k / 100 (k <= 100)                         |
-// | score s              | s                          | fails the check                            |
-// | multiplier m         | 100 m                      | m                                          |
+// | returns, accept(...) | 100                        | 1 | | grade k              | k | k / 100 (k
+// <= 100)                         | | score s              | s                          | fails the
+// check                            | | multiplier m         | 100 m                      | m |
 //
 // A body that declares no scoring writes a score only where it gives one: a grade k
 // as score.txt k, a score s as score.txt s, a multiplier m as score_multiplier.txt m.
@@ -17,6 +17,8 @@
 // of 1). Under the classic protocol a multiplier becomes a grade (1 is ok, 0.75 is
 // grade 75; one that is no whole per cent fails the check) and a score fails the
 // check: the protocol carries neither.
+//
+// Layer 2 of the framework, the verdict's (framework/check.h lists the layers).
 #pragma once
 
 #include <cstdint>

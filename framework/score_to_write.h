@@ -1,4 +1,6 @@
 // How a protocol writes an accept's score: the table of framework/score.h.
+//
+// Layer 2 of the framework, the verdict's (framework/check.h lists the layers).
 #pragma once
 
 #include <cstdint>

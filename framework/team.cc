@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "framework/char_stream.h"
+#include "framework/controls.h"
 #include "framework/message.h"
 #include "framework/writer.h"
 #include "platform/files.h"
@@ -44,13 +45,13 @@ void joinTeam(int fromTeam, std::string_view fromTeamName, int toTeam) {
   platform::ignoreBrokenPipes();
   teamInput = toTeam;
   linesSent = 0;
-  team.attach({sendToTeam, finishTeamInput});
-  if (!outputStream.openDescriptor(fromTeam, RoleOutput, fromTeamName, false, true)) {
+  Controls::attach(team, {sendToTeam, finishTeamInput});
+  if (!Controls::openDescriptor(outputStream, fromTeam, RoleOutput, fromTeamName, false, true)) {
     failCheck("cannot read the team's output from ", fromTeamName);
   }
-  outputStream.callBeforeWaiting(flushTeam);
+  Controls::callBeforeWaiting(outputStream, flushTeam);
 }
 
-void closeTeamInput() { team.close(); }
+void closeTeamInput() { Controls::close(team); }
 
 }  // namespace check

@@ -1,5 +1,7 @@
 // The team's running program, in an interactive problem: the check reads what it
 // writes as the output stream, live, and writes to it through `team`.
+//
+// Layer 4 of the framework, the readers' and controls' (framework/check.h lists the layers).
 #pragma once
 
 #include <string_view>

@@ -6,6 +6,8 @@
 //
 // Every byte of these texts is part of what a judge sees and stores: change none of
 // them without changing everything that reads verdicts.
+//
+// Layer 1 of the framework, the basis (framework/check.h lists the layers).
 #pragma once
 
 #include <array>

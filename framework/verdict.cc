@@ -1,6 +1,5 @@
 #include "framework/verdict.h"
 
-#include "framework/char_stream.h"
 #include "framework/texts.h"
 
 namespace check {
@@ -30,16 +29,17 @@ Verdict failedCheck(std::string_view comment) {
   return made(ResultCheckFailed, activeTexts().verdictCheckFailed, comment, false, lightRed);
 }
 
+Verdict extraOutputVerdict() {
+  const Texts& texts = activeTexts();
+  return made(ResultWrongFormat, texts.verdictWrongFormat, texts.extraOutput, false, lightCyan);
+}
+
 // The framework's own comments are code page 866; the body's are in `utf8`'s encoding.
 Verdict settleVerdict(ResultNumber resultNumber, std::string_view comment, bool negativeGrades,
                       bool utf8) {
   const Texts& texts = activeTexts();
   switch (resultNumber) {
     case ResultOk:
-      if (!outputStream.atEndAfterBlanks()) {
-        return made(ResultWrongFormat, texts.verdictWrongFormat, texts.extraOutput, false,
-                    lightCyan);
-      }
       return made(ResultOk, texts.verdictOk, comment, utf8, lightGreen);
     case ResultWrongAnswer:
       return made(resultNumber, texts.verdictWrongAnswer, comment, utf8, lightRed);

@@ -1,5 +1,7 @@
 // Verdict: the outcome of a check, settled once and then delivered by the active
 // protocol.
+//
+// Layer 2 of the framework, the verdict's (framework/check.h lists the layers).
 #pragma once
 
 #include <cstdint>
@@ -22,12 +24,16 @@ struct Verdict {
   bool nextPass = false;    ///< an accept that asks for another pass (framework/passes.h)
 };
 
-/// Settles `resultNumber` with `comment`: ResultOk stands only if nothing but blanks
-/// is left in the output (else it becomes a wrong format); 3 and 4 fail the check, and
-/// so does a negative grade unless `negativeGrades` (the protocol can deliver one).
-/// `utf8` tells the comment's encoding: UTF-8 built at run time, or code page 866.
+/// Settles `resultNumber` with `comment`: 3 and 4 fail the check, and so does a
+/// negative grade unless `negativeGrades` (the protocol can deliver one). `utf8` tells
+/// the comment's encoding: UTF-8 built at run time, or code page 866. An accept's own
+/// rules (only blanks left in the output, say) are the end steps' (framework/delivery.h),
+/// met before it is settled.
 Verdict settleVerdict(ResultNumber resultNumber, std::string_view comment, bool negativeGrades,
                       bool utf8 = false);
+
+/// The wrong format that an accept becomes when more than blanks is left in the output.
+Verdict extraOutputVerdict();
 
 /// A failed check with `comment`.
 Verdict failedCheck(std::string_view comment);

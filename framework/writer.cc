@@ -9,12 +9,16 @@
 
 namespace check {
 
-Writer team("this check has no team's program to write to: only an interactive body has one");
-Writer nextPassInput("this check has no next pass to write the input of");
+Writer team("this check has no team's program to write to: only an interactive body has one",
+            "the body wrote to the team after the team's input was closed: "
+            "check::output.end() closes it, and nothing can reach the team after that");
+Writer nextPassInput("this check has no next pass to write the input of",
+                     "the body wrote the next pass's input after it was closed");
 
 void Writer::attach(WriterTarget target) {
   target_ = target;
   size_ = 0;
+  wasClosed_ = false;
 }
 
 Writer& Writer::flush() {
@@ -31,6 +35,7 @@ void Writer::close() {
   flush();
   const WriterTarget target = target_;
   target_ = {};
+  wasClosed_ = true;
   if (target.finish != nullptr) target.finish();
 }
 
@@ -40,7 +45,7 @@ void Writer::abandon() {
 }
 
 void Writer::put(std::string_view bytes) {
-  if (!attached()) failCheck(purpose_);
+  if (!attached()) failCheck(wasClosed_ ? closed_ : purpose_);
   if (bytes.empty()) return;
   if (buffer_ == nullptr) {
     buffer_ = static_cast<char*>(std::malloc(bufferSize));

@@ -15,6 +15,8 @@
 // interactive problem, `nextPassInput` the next pass's input in a multi-pass one. A
 // writer the protocol has not attached fails the check at the first write: the body
 // writes to a program or pass that this run does not have.
+//
+// Layer 3 of the framework, the streams' and writers' (framework/check.h lists the layers).
 #pragma once
 
 #include <concepts>
@@ -38,8 +40,10 @@ class Writer {
   /// How many bytes are kept before they are sent.
   static constexpr std::size_t bufferSize = 64 * 1024;
 
-  /// A writer with no target; `unattached` is the failed check of a write to it.
-  constexpr explicit Writer(std::string_view unattached) : purpose_(unattached) {}
+  /// A writer with no target; `unattached` is the failed check of a write to it, and
+  /// `closed` that of a write once its target was closed.
+  constexpr Writer(std::string_view unattached, std::string_view closed)
+      : purpose_(unattached), closed_(closed) {}
   Writer(const Writer&) = delete;
   Writer& operator=(const Writer&) = delete;
 
@@ -59,17 +63,21 @@ class Writer {
   /// Sends every byte kept so far.
   Writer& flush();
 
-  /// Directs the writer to `target`, with nothing kept (the protocol's start).
-  void attach(WriterTarget target);
   /// Whether the writer has a target.
   bool attached() const { return target_.send != nullptr; }
-  /// Sends what is kept and finishes the target; the writer then has none. A writer
-  /// with no target closes as a no-op.
+
+ private:
+  // The protocols' controls (framework/controls.h): a body neither attaches nor closes
+  // a writer.
+  friend struct Controls;
+  /// Directs the writer to `target`, with nothing kept (the protocol's start).
+  void attach(WriterTarget target);
+  /// Sends what is kept and finishes the target; the writer then has none, and a write
+  /// fails the check as `closed` says. A writer with no target closes as a no-op.
   void close();
   /// Drops what is kept and the target, sending nothing (a check that ends otherwise).
   void abandon();
 
- private:
   void put(std::string_view bytes);
   void put(const char* bytes) { put(std::string_view(bytes)); }
   template <std::integral Integer>
@@ -87,6 +95,8 @@ class Writer {
   void putUnsigned(std::uint64_t value);
 
   std::string_view purpose_;
+  std::string_view closed_;
+  bool wasClosed_ = false;
   WriterTarget target_;
   std::size_t size_ = 0;
   char* buffer_ = nullptr;  // bufferSize bytes from the C allocator, taken at the first write

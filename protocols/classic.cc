@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "framework/char_stream.h"
+#include "framework/controls.h"
 #include "framework/finish_check.h"
 #include "framework/protocol.h"
 #include "framework/reader.h"
@@ -90,7 +91,7 @@ Verdict carriedVerdict(const Verdict& settled) {
 // judge's to hear of: an answer that cannot be read is never taken as empty.
 void openClassic(CharStream& stream, const char* path, StreamRole role) {
   using platform::OpenFailure;
-  const OpenFailure failure = stream.open(path, role, true);
+  const OpenFailure failure = Controls::open(stream, path, role, true);
   if (failure == OpenFailure::None) return;
   if (role == RoleOutput && failure != OpenFailure::Other) {
     finishCheck(ResultWrongFormat, ByteString(texts::missingFile) + path);

@@ -23,6 +23,7 @@
 #include "decimals/exact_text.h"
 #include "framework/char_stream.h"
 #include "framework/constraints.h"
+#include "framework/controls.h"
 #include "framework/finish_check.h"
 #include "framework/protocol.h"
 #include "framework/reader.h"
@@ -137,7 +138,7 @@ ScoreToWrite shareOf(const Verdict& verdict) {
 // is a wrong format, as a contestant's program can cause each; any other failure
 // (too many open files, an I/O error) is the judge's to hear of.
 void openOutput(const char* path) {
-  const platform::OpenFailure failure = outputStream.open(path, RoleOutput, false);
+  const platform::OpenFailure failure = Controls::open(outputStream, path, RoleOutput, false);
   if (failure == platform::OpenFailure::None) return;
   finishCheck(failure == platform::OpenFailure::Other ? ResultCheckFailed : ResultWrongFormat,
               openFailureText(failure, RoleOutput, path));
@@ -186,7 +187,7 @@ void startManager(void (*takeArguments)(Arguments arguments)) {
   }
   passArguments(takeArguments, {count - 2, platform::parametersFrom(3)});
   openStandardInput(inputStream, RoleInput);
-  answerStream.openEmpty(RoleAnswer, texts::noAnswerFile);
+  Controls::openEmpty(answerStream, RoleAnswer, texts::noAnswerFile);
   // The user's program opens its standard input, this FIFO's other end, first: opened
   // the other way round, both would wait for ever.
   const int toUser = openFifo(platform::parameter(2), true);

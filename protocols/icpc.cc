@@ -13,8 +13,10 @@
 // never writes to standard output, which is the team's in an interactive problem.
 #include <cstdint>
 
+#include "decimals/exact_text.h"
 #include "framework/char_stream.h"
 #include "framework/constraints.h"
+#include "framework/controls.h"
 #include "framework/finish_check.h"
 #include "framework/pass_state.h"
 #include "framework/passes.h"
@@ -25,7 +27,6 @@
 #include "framework/score_to_write.h"
 #include "framework/team.h"
 #include "framework/texts.h"
-#include "decimals/exact_text.h"
 #include "platform/command_line.h"
 #include "platform/files.h"
 #include "platform/process.h"

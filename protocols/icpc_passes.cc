@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "framework/controls.h"
 #include "framework/finish_check.h"
 #include "framework/message.h"
 #include "framework/pass_state.h"
@@ -231,11 +232,11 @@ void attachNextPassInput(int directory) {
   nextPassDescriptor = -1;
   written = {};
   // nextpass.in is closed by writeNextPass, once it is whole, or dropped.
-  nextPassInput.attach({sendNextPass, nullptr});
+  Controls::attach(nextPassInput, {sendNextPass, nullptr});
 }
 
 bool writeNextPass(int directory, std::int64_t pass) {
-  nextPassInput.close();
+  Controls::close(nextPassInput);
   if (nextPassDescriptor < 0) nextPassDescriptor = createNextPassFile(directory);
   if (nextPassDescriptor < 0) return false;
   const bool closed = platform::closeAfterWriting(nextPassDescriptor);
@@ -260,7 +261,7 @@ bool writeNextPass(int directory, std::int64_t pass) {
 }
 
 bool removePassFiles(int directory) {
-  nextPassInput.abandon();
+  Controls::abandon(nextPassInput);
   if (nextPassDescriptor >= 0) platform::closeFile(nextPassDescriptor);
   nextPassDescriptor = -1;
   bool removed = platform::removeFileIn(directory, nextPassFile);

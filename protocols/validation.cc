@@ -11,6 +11,7 @@
 
 #include "framework/char_stream.h"
 #include "framework/constraints.h"
+#include "framework/controls.h"
 #include "framework/finish_check.h"
 #include "framework/protocol.h"
 #include "framework/reader.h"
@@ -54,8 +55,8 @@ void startInputValidator(void (*takeArguments)(Arguments arguments)) {
   setDelivery(deliverValidation);
   useTexts(englishTexts);
   refuseInteractiveBody();
-  outputStream.openEmpty(RoleOutput, "");
-  answerStream.openEmpty(RoleAnswer, "");
+  Controls::openEmpty(outputStream, RoleOutput, "");
+  Controls::openEmpty(answerStream, RoleAnswer, "");
   passArguments(takeArguments, {platform::parameterCount(), platform::parametersFrom(1)});
   openStandardInput(inputStream, RoleInput);
   prepareReaders(RoleInput, Whitespace::strict);
@@ -65,7 +66,7 @@ void startAnswerValidator(void (*takeArguments)(Arguments arguments)) {
   setDelivery(deliverValidation);
   useTexts(englishTexts);
   refuseInteractiveBody();
-  outputStream.openEmpty(RoleOutput, "");
+  Controls::openEmpty(outputStream, RoleOutput, "");
   const int count = platform::parameterCount();
   if (count < 1) {
     const Texts& texts = activeTexts();

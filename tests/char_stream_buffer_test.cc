@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/char_stream.h"
+#include "framework/controls.h"
 #include "tests/char_stream_fixture.h"
 #include "tests/support/test_files.h"
 
@@ -36,7 +37,7 @@ TEST_F(CharStreamBuffer, AdvancingOntoAByteTwentySixEndsTheStream) {
 }
 
 TEST_F(CharStreamBuffer, MissingFileHasNoBufferedBytes) {
-  stream->open(scratch.file("absent").c_str(), RoleAnswer, true);
+  Controls::open(*stream, scratch.file("absent").c_str(), RoleAnswer, true);
   EXPECT_EQ(stream->bufferedBytes(), "");
 }
 

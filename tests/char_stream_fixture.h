@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/char_stream.h"
+#include "framework/controls.h"
 #include "tests/support/refill_size.h"
 #include "tests/support/test_files.h"
 
@@ -22,14 +23,14 @@ class CharStreamFixture : public ::testing::Test {
   CharStream& openWith(const std::string& contents, StreamRole role = RoleAnswer) {
     writeFile(scratch.file("f"), contents);
     testing::setRefillSize(0);
-    stream->open(scratch.file("f").c_str(), role, true);
+    Controls::open(*stream, scratch.file("f").c_str(), role, true);
     return *stream;
   }
   /// The same as an answer whose buffer is refilled `refillSize` bytes at a time.
   CharStream& openWith(const std::string& contents, std::size_t refillSize) {
     writeFile(scratch.file("f"), contents);
     testing::setRefillSize(refillSize);
-    stream->open(scratch.file("f").c_str(), RoleAnswer, true);
+    Controls::open(*stream, scratch.file("f").c_str(), RoleAnswer, true);
     return *stream;
   }
   /// Reads the stream to its end.

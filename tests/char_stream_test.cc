@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/char_stream.h"
+#include "framework/controls.h"
 #include "platform/files.h"
 #include "tests/char_stream_fixture.h"
 #include "tests/support/test_files.h"
@@ -64,23 +65,23 @@ TEST_F(CharStreamTest, RefillsOfOneByteDeliverTheSameBytes) {
 
 TEST_F(CharStreamTest, PlainBytesGoOnPastByte26) {
   testing::writeFile(scratch.file("f"), std::string("1\x1a junk\x1a", 8));
-  stream->open(scratch.file("f").c_str(), RoleOutput, false);
+  Controls::open(*stream, scratch.file("f").c_str(), RoleOutput, false);
   EXPECT_EQ(readAll(), std::string("1\x1a junk\x1a", 8));
-  stream->close();
+  Controls::close(*stream);
 }
 
 TEST_F(CharStreamTest, MissingFileIsEmptyAndSaysWhy) {
-  EXPECT_EQ(stream->open(scratch.file("absent").c_str(), RoleAnswer, true),
+  EXPECT_EQ(Controls::open(*stream, scratch.file("absent").c_str(), RoleAnswer, true),
             platform::OpenFailure::Missing);
   EXPECT_FALSE(stream->isOpen());
   EXPECT_TRUE(stream->atEnd());
   EXPECT_EQ(stream->size(), 0);
-  stream->close();
+  Controls::close(*stream);
 }
 
 TEST_F(CharStreamTest, NeverOpenedStreamClosesSafely) {
   CharStream& never = *stream;
-  never.close();
+  Controls::close(never);
   EXPECT_FALSE(never.isOpen());
 }
 

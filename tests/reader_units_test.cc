@@ -171,8 +171,8 @@ TEST(Constraints, ANameWithWhitespaceIsOneEntry) {
   std::string flag = "--constraints_file";
   char* values[] = {flag.data(), path.data()};
   EXPECT_EQ(takeConstraintsFile({2, values}).count, 0);
-  recordIntegerConstraint("a b", 3, 1, 9);
-  recordIntegerConstraint("a b", 7, 1, 9);
+  recordIntegerConstraint(RoleInput, "a b", 3, 1, 9);
+  recordIntegerConstraint(RoleInput, "a b", 7, 1, 9);
   ASSERT_TRUE(writeConstraints());
   std::string written;
   ASSERT_TRUE(testing::readFile(path, written));

@@ -424,10 +424,10 @@ struct ValidatorRun {
 };
 
 ValidatorRun runWithArguments(const std::string& script, const std::string& judged,
-                              std::vector<std::string> arguments) {
+                              std::vector<std::string> arguments, const std::string& input = "") {
   ScratchDirectory scratch;
   writeFile(scratch.file("judged"), judged);
-  writeFile(scratch.file("in"), "");
+  writeFile(scratch.file("in"), input);
   writeFile(scratch.file("ans"), "");
   EXPECT_EQ(mkdir(scratch.file("fb").c_str(), 0700), 0);
   arguments.insert(arguments.begin(), READER_DRIVER);
@@ -471,7 +471,23 @@ TEST(Constraints, TheFlagAmongTheArguments) {
   const ValidatorRun output = runWithArguments(
       "O:int:k:1:3", "2", {"icpc", "0", "in", "ans", "fb", "--constraints_file", "c"});
   EXPECT_EQ(output.exitCode, 42);
-  EXPECT_EQ(output.constraints, "k k 0 0 2 2 1 3\n");
+  EXPECT_EQ(output.constraints, "output:k k 0 0 2 2 1 3\n");
+}
+
+// A value of the file under judgement is keyed by its stream: never merged with the
+// input's value of the same name, which the input validator records for the same test.
+TEST(Constraints, EachStreamKeepsItsOwnValues) {
+  const std::vector<std::string> flag = {"--constraints_file", "c"};
+  const ValidatorRun output =
+      runWithArguments("I:int:n:1:10 O:int:n:1:100 O:real:n:0:1000", "70 3.5",
+                       {"icpc", "0", "in", "ans", "fb", flag[0], flag[1]}, "5");
+  EXPECT_EQ(output.exitCode, 42);
+  EXPECT_EQ(output.constraints, "n n 0 0 5 5 1 10\noutput:n n 0 0 3.5 3.5 0 1000\n");
+  const ValidatorRun answer =
+      runWithArguments("I:int:n:1:10 A:int:n:1:100 A:space A:int:n:1:100 A:newline", "7 100\n",
+                       {"answer", "0", "in", flag[0], flag[1]}, "5");
+  EXPECT_EQ(answer.exitCode, 42);
+  EXPECT_EQ(answer.constraints, "n n 0 0 5 5 1 10\nanswer:n n 0 1 7 100 1 100\n");
 }
 
 // The framework's own faults, said in English: a call without the input file, a

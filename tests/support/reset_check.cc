@@ -3,13 +3,14 @@
 #include <memory>
 
 #include "framework/char_stream.h"
+#include "framework/controls.h"
 #include "framework/texts.h"
 
 namespace check::testing {
 
 void resetCheck() {
   for (CharStream* stream : {&inputStream, &outputStream, &answerStream}) {
-    stream->close();
+    Controls::close(*stream);
     // Rebuilt in place: a stream's buffer is too large to copy through the stack.
     std::destroy_at(stream);
     std::construct_at(stream);
