@@ -83,6 +83,7 @@ void CharStream::openEmpty(StreamRole streamRole, std::string_view streamName) {
   isOpen_ = false;
   live_ = false;
   pending_ = false;
+  onArrival_ = nullptr;
   size_ = 0;
   setLookahead(true);
 }
@@ -98,6 +99,7 @@ void CharStream::attach(int descriptor, StreamRole streamRole, std::string_view 
   file_.position = 0;
   file_.length = 0;
   pending_ = false;
+  onArrival_ = nullptr;
   setLookahead(false);
   readChar();
 }
@@ -107,6 +109,7 @@ void CharStream::close() {
   if (isOpen_ && ownsDescriptor_) platform::closeFile(file_.descriptor);
   isOpen_ = false;
   pending_ = false;
+  onArrival_ = nullptr;
 }
 
 void CharStream::reportError(ResultNumber resultNumber, std::string_view message) const {
@@ -139,12 +142,24 @@ bool CharStream::hasNextByte() {
 bool CharStream::readPending() {
   if (!pending_) return true;
   if (!live_) readBeforeOpening();
-  pending_ = false;
-  if (beforeWait_ != nullptr) beforeWait_();
-  if (!hasNextByte()) return true;
-  lookahead_ = file_.buffer[file_.position++];
-  ended_ = false;
-  return false;
+  while (pending_) {
+    pending_ = false;
+    if (beforeWait_ != nullptr) beforeWait_();
+    if (!hasNextByte()) {
+      onArrival_ = nullptr;
+      return true;
+    }
+    lookahead_ = file_.buffer[file_.position++];
+    ended_ = false;
+    // The pass runs on what has arrived; when it uses that up it asks again, and the
+    // next bytes are waited for here, since the call that came needs them.
+    if (onArrival_ != nullptr) {
+      void (*const pass)(void*) = onArrival_;
+      onArrival_ = nullptr;
+      pass(arrivalOwner_);
+    }
+  }
+  return ended_;
 }
 
 void CharStream::readBeforeOpening() const {

@@ -13,7 +13,11 @@
 // A live stream (the team's output in an interactive problem) reads no byte before a
 // call asks for it: when a read has used up what has arrived, the next byte is read
 // only by atEnd(), which every read asks first, so that the check never waits for a
-// byte the team sends only once it has had a reply.
+// byte the team sends only once it has had a reply. Every call gives what the same
+// bytes give from a regular file, whatever the pieces they arrive in: a reader that
+// stopped at the end of what has arrived with more of its own step still to take (a
+// lenient separator's whitespace) has the stream take it as soon as the next bytes
+// arrive (passOnArrival), before any call sees them.
 //
 // A stream that was never opened can be closed safely; its first read fails the check,
 // naming the body's fault (a read in `takeArguments`, before the protocol opened it).
@@ -102,6 +106,19 @@ class CharStream {
   /// Has `beforeWait` called each time the stream is about to wait for its writer
   /// (a live stream only): the check sends what it has written to the team first.
   void callBeforeWaiting(void (*beforeWait)()) { beforeWait_ = beforeWait; }
+
+  /// A live stream at the end of what has arrived (pending()) only: has `pass(owner)`
+  /// called once the next bytes have arrived, with the lookahead on the first of
+  /// them and before any call sees them; a `pass` that again stops at the end of what
+  /// has arrived asks again. At the stream's end it is never called. This is how a
+  /// reader finishes a step that must not wait, since its caller may reply to the
+  /// team before anything more arrives: the next call of any kind, which needs those
+  /// bytes anyway, waits for them and finds the step finished, as in a regular file.
+  void passOnArrival(void (*pass)(void* owner), void* owner) {
+    assert(pending_);
+    onArrival_ = pass;
+    arrivalOwner_ = owner;
+  }
 
   /// Makes the stream an empty one named `streamName`, for a file that is missing.
   void openEmpty(StreamRole role, std::string_view streamName);
@@ -201,7 +218,8 @@ class CharStream {
   bool hasNextByte();
 
   // A live stream's next byte, read once a call asks for it: the lookahead then holds
-  // it. True at the end (also when nothing is pending), false when a byte is next.
+  // it, after the pass asked for on its arrival. True at the end (also when nothing is
+  // pending), false when a byte is next.
   [[gnu::cold]] bool readPending();
 
   // A read of a stream that was never opened: the body's fault. Never returns.
@@ -229,6 +247,8 @@ class CharStream {
   bool pending_ = true;   // live, and the next byte not read yet (ended_ is set meanwhile);
                           // never opened, when not live
   void (*beforeWait_)() = nullptr;
+  void (*onArrival_)(void*) = nullptr;  // see passOnArrival; set only while pending_
+  void* arrivalOwner_ = nullptr;
   std::int64_t size_ = 0;
 };
 

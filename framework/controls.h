@@ -36,6 +36,11 @@ struct Controls {
     stream.callBeforeWaiting(beforeWait);
   }
   static void close(CharStream& stream) { stream.close(); }
+  /// A reader's step left to finish when more of a live stream arrives (a lenient
+  /// separator's whitespace).
+  static void passOnArrival(CharStream& stream, void (*pass)(void* owner), void* owner) {
+    stream.passOnArrival(pass, owner);
+  }
 
   // Readers (see framework/reader.h).
   /// A reader of `stream`: only the framework's three exist.

@@ -134,9 +134,7 @@ void Reader::fail(Fault fault, const Message& text) const {
 
 // Whitespace is passed a buffer at a time; a refill happens, as with readChar, only
 // when the buffer's last byte is passed. `arrivedOnly` stops at the end of what a live
-// stream has delivered: lenient space() and newline() stop there, and the next read
-// passes the rest, so that a body replies to a line before anything waits for the
-// team's next one.
+// stream has delivered (passSeparator).
 //
 // performance-critical; please benchmark (`make bench-readers`, R2). A loop of its own
 // rather than passUntil: through passUntil's pieces R2 takes 7 instructions more a
@@ -164,17 +162,27 @@ void Reader::passWhitespace() {
   }
 }
 
-// Lenient space() and newline(): on a live stream, only what has arrived.
+// Lenient space() and newline(). On a live stream they pass what has arrived and
+// leave the rest to the stream, which passes it here once more has arrived: a body
+// replies to a line before anything waits for the team's next one, and whatever call
+// comes next, of the reader or of the stream, waits for those bytes, as it needs
+// them, and finds the whitespace passed and counted as it would be in a file.
 void Reader::passSeparator() {
-  if (stream_->live()) return passWhitespace<true>();
-  passWhitespace<false>();
+  if (!stream_->live()) return passWhitespace<false>();
+  passWhitespace<true>();
+  if (stream_->pending()) Controls::passOnArrival(*stream_, passArrived, this);
 }
 
+void Reader::passArrived(void* reader) { static_cast<Reader*>(reader)->passSeparator(); }
+
+// The stream is asked first, so that a live stream's owed whitespace is passed before
+// the token's place is taken.
 bool Reader::beforeToken() {
   used_ = true;
   if (whitespace_ == Whitespace::lenient) passWhitespace<false>();
+  const bool atToken = !stream_->atEnd() && !isWhitespace(stream_->lookahead());
   lastToken_ = {position_.line, position_.column, position_.token + 1};
-  return !stream_->atEnd() && !isWhitespace(stream_->lookahead());
+  return atToken;
 }
 
 // The token at the lookahead, its first `keep` bytes kept when it crosses a refill.
@@ -409,6 +417,9 @@ String Reader::readLine(std::string_view name, std::size_t minLength, std::size_
   used_ = true;
   CharStream& stream = *stream_;
   const bool strict = whitespace_ == Whitespace::strict;
+  // Asked first: a live stream's owed whitespace is passed before the line's place is
+  // taken.
+  (void)stream.atEnd();
   lastToken_ = {position_.line, position_.column, 0};
   // No byte left is no line to read: strict, a fault; lenient, an empty last line.
   if (strict && stream.atEnd()) {

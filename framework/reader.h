@@ -36,8 +36,13 @@
 // are the body's own fault: the read fails the check, naming both bounds.
 //
 // The team's output in an interactive problem is read live (framework/char_stream.h):
-// a read returns as soon as the bytes that decide it have arrived, and lenient space()
-// and newline() pass only the whitespace that has arrived.
+// a read returns as soon as the bytes that decide it have arrived, and every call
+// gives what the same bytes give from a regular file, whatever the pieces they arrive
+// in. Lenient space() and newline() never wait: they pass the whitespace that has
+// arrived and leave the rest to pass before the next call of any kind (a token, a
+// line, a question such as atEndOfFile(), the stream's own readChar) sees the
+// stream; that call needs those bytes anyway. Only position(), which reads nothing,
+// counts no more than has arrived until then.
 //
 // Memory is constant whatever the files hold: numbers stream through, and a word or
 // line is kept only up to the length the body allows (one longer is a fault). A word
@@ -198,11 +203,11 @@ class Reader {
   Whitespace whitespace() const { return whitespace_; }
 
   // Whitespace and the end.
-  /// Strict: one space. Lenient: any whitespace (from a live stream, as far as it has
-  /// arrived: the next read passes the rest).
+  /// Strict: one space. Lenient: any whitespace (from a live stream without waiting:
+  /// what has not arrived yet is passed before the next call sees the stream).
   void space();
-  /// Strict: one line feed. Lenient: any whitespace (from a live stream, as far as it
-  /// has arrived).
+  /// Strict: one line feed. Lenient: any whitespace (from a live stream without
+  /// waiting, as space()).
   void newline();
   /// Strict: the end of the stream. Lenient: any whitespace, then the end. On a live
   /// stream (the team's output) it first closes the team's input (framework/team.h),
@@ -259,7 +264,8 @@ class Reader {
   String readLine(std::string_view name, std::size_t minLength, std::size_t maxLength);
 
   // Where, and whose fault.
-  /// Where the reader stands.
+  /// Where the reader stands. Right after a lenient space() or newline() on a live
+  /// stream it counts the whitespace that has arrived; the next call counts the rest.
   Position position() const { return position_; }
   /// Ends the check: the last token read is wrong for the reason in `parts` (a wrong
   /// answer in the file under judgement, a failed check in the jury's).
@@ -303,6 +309,7 @@ class Reader {
   template <bool arrivedOnly>
   void passWhitespace();
   void passSeparator();
+  static void passArrived(void* reader);
   bool beforeToken();
   template <typename Stops, typename Take>
   std::int64_t passUntil(Stops stops, Take take);

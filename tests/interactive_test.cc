@@ -78,6 +78,9 @@ TEST_F(Interactive, GuessNumberAgainstEveryTeam) {
   const std::vector<TeamCase> cases = {
       {"right", {TEAM_GUESS_NUMBER_RIGHT}, "1000000000 123456789\n", 42, "accepted: 29 questions"},
       {"right at n = 1", {TEAM_GUESS_NUMBER_RIGHT}, "1 1\n", 42, "accepted: 0 questions"},
+      // `! ` arrives, then, after a pause, `777` and its line feed.
+      {"right, its guess in two pieces", {TEAM_GUESS_NUMBER_RIGHT, "two-pieces"}, "1000 777\n", 42,
+       "accepted: 8 questions"},
       {"wrong",
        {TEAM_GUESS_NUMBER_WRONG},
        "1000 700\n",

@@ -8,15 +8,16 @@
 // colon and a reader's call with its arguments after colons:
 //     O:int:n:1:10  O:int:n  O:real:x  O:real:x:-1:1  O:fixed:x:0:1:2
 //     O:word:w:1:5  O:word:w:1:5:abc  O:expect:YES  O:anycase:yes  O:line:s:0:9
-//     O:space  O:newline  O:end  O:atend  O:atnewline  O:strict  O:lenient
-//     O:wrong:why  O:wrongformat:why  O:oneof:v:YES,NO  O:oneofany:v:YES,NO
+//     O:space  O:newline  O:end  O:atend  O:atendoffile  O:atnewline  O:strict
+//     O:lenient  O:wrong:why  O:wrongformat:why  O:oneof:v:YES,NO  O:oneofany:v:YES,NO
 //     O:keepword:w:1:5  O:keepline:s:0:9  O:kept  O:context:case_3  O:endcontext
+//     O:char (the stream's own readChar)
 // keepword and keepline read as word and line do but keep the value, and kept puts
 // every value kept so far, as it is then, whole and unquoted; context opens a Context
 // of its text (an underscore for each space) until endcontext or the script's end.
 // When the script ends, the body accepts with "read " and every value read, comma
-// separated (atend and atnewline read 1 or 0, oneof the index), for the tests to
-// compare.
+// separated (atend, atendoffile and atnewline read 1 or 0, oneof the index), for the
+// tests to compare.
 #include <cstdlib>
 #include <list>
 #include <string>
@@ -44,6 +45,12 @@ check::Reader& readerOf(std::string_view stream) {
   if (stream == "I") return check::input;
   if (stream == "A") return check::answer;
   return check::output;
+}
+
+check::CharStream& streamOf(std::string_view stream) {
+  if (stream == "I") return check::inputStream;
+  if (stream == "A") return check::answerStream;
+  return check::outputStream;
 }
 
 void runScript() {
@@ -88,7 +95,12 @@ void runScript() {
     if (call == "newline") reader.newline();
     if (call == "end") reader.end();
     if (call == "atend") put(reader.atEnd() ? 1 : 0);
+    if (call == "atendoffile") put(reader.atEndOfFile() ? 1 : 0);
     if (call == "atnewline") put(reader.atNewline() ? 1 : 0);
+    if (call == "char") {
+      const char byte = streamOf(a[0]).readChar();
+      put(check::quoted(std::string_view(&byte, 1)));
+    }
     if (call == "strict") reader.setWhitespace(check::Whitespace::strict);
     if (call == "lenient") reader.setWhitespace(check::Whitespace::lenient);
     if (call == "wrong") reader.wrongValue(arg(2));

@@ -377,6 +377,34 @@ const ReaderCase contextAndBodyCases[] = {
    ok("read 1,\"ab\",\"\"")},
 };
 
+// A lenient separator passes all the whitespace there is, also on a live stream
+// whose bytes arrive one by one: whatever call comes next, a line, a question, the
+// stream's own byte or a strict read, starts after it.
+const ReaderCase separatorCases[] = {
+  {"NewlineThenLine", Protocol::icpc, "O:int:n O:newline O:line:s:0:10", "3 \nhello\n",
+   ok("read 3,\"hello\"")},
+  {"NewlineThenLineAfterCarriageReturn", Protocol::icpc, "O:int:n O:newline O:line:s:0:10",
+   "3\r\nhello\r\n", ok("read 3,\"hello\"")},
+  {"NewlineThenLineAfterBlankLine", Protocol::icpc, "O:int:n O:newline O:line:s:0:10",
+   "3\n\nhello\n", ok("read 3,\"hello\"")},
+  {"SpaceThenLine", Protocol::icpc, "O:word:w:1:5 O:space O:line:s:0:10", "ab  cd ef\n",
+   ok("read \"ab\",\"cd ef\"")},
+  {"NewlineThenLineTooLong", Protocol::icpc, "O:int:n O:newline O:line:s:0:2", "3 \n\nhello\n",
+   wa("output line 3, column 1: expected a line s of 0 to 2 bytes, 5 bytes, found \"hello\"")},
+  {"NewlineThenAtEndOfFile", Protocol::icpc, "O:int:n O:newline O:atendoffile", "3 \n \r\n",
+   ok("read 3,1")},
+  {"NewlineThenAtNewline", Protocol::icpc, "O:int:n O:newline O:atnewline O:int:m", "3 \n\n 4",
+   ok("read 3,0,4")},
+  {"SpaceThenTheStreamsByte", Protocol::icpc, "O:int:n O:space O:char O:atend", "3  \t x",
+   ok("read 3,\"x\",1")},
+  {"SpaceThenStrict", Protocol::icpc, "O:int:n O:space O:strict O:int:m O:newline", "3 \n 4\n",
+   ok("read 3,4")},
+  {"SpaceThenStrictFault", Protocol::icpc, "O:int:n O:space O:strict O:space", "3 \n 4",
+   pe("output line 2, column 2: expected a space, found \"4\"")},
+  {"SpaceThenStrictTokenFault", Protocol::icpc, "O:int:n O:space O:strict O:int:m", "3 \n x",
+   pe("output line 2, column 2, token 2: expected an integer m, found \"x\"")},
+};
+
 const ReaderCase faultCases[] = {
   {"AnswerFaultFailsTheCheck", Protocol::icpc, "A:int:n:1:10", "", failed(
    "answer line 1, column 1, token 1: expected an integer n in [1, 10], found \"x\" (ans)"), "x"},
@@ -410,6 +438,7 @@ INSTANTIATE_TEST_SUITE_P(Integers, Readers, ::testing::ValuesIn(integerCases), c
 INSTANTIATE_TEST_SUITE_P(StrictWhitespace, Readers, ::testing::ValuesIn(strictCases), caseName);
 INSTANTIATE_TEST_SUITE_P(Reals, Readers, ::testing::ValuesIn(realCases), caseName);
 INSTANTIATE_TEST_SUITE_P(WordsAndLines, Readers, ::testing::ValuesIn(wordCases), caseName);
+INSTANTIATE_TEST_SUITE_P(LenientSeparators, Readers, ::testing::ValuesIn(separatorCases), caseName);
 INSTANTIATE_TEST_SUITE_P(Faults, Readers, ::testing::ValuesIn(faultCases), caseName);
 INSTANTIATE_TEST_SUITE_P(OneOf, Readers, ::testing::ValuesIn(oneOfCases), caseName);
 INSTANTIATE_TEST_SUITE_P(ContextsAndBodyFaults, Readers, ::testing::ValuesIn(contextAndBodyCases),

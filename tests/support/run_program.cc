@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -13,6 +14,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <stdexcept>
+#include <string_view>
 
 #include "tests/support/test_files.h"
 
@@ -26,19 +28,43 @@ struct Feeder {
   int readEnd = -1;
 };
 
-Feeder feedThroughPipe(const std::string& bytes) {
+// Writes `bytes` to `pipe` whole; ends the process once no one reads the pipe.
+void writeAll(int pipe, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t count = write(pipe, bytes.data(), bytes.size());
+    if (count <= 0) _exit(0);
+    bytes.remove_prefix(static_cast<std::size_t>(count));
+  }
+}
+
+// Waits until the reader of `pipe` has taken every byte written to it; ends the
+// process once no one reads the pipe.
+void awaitDrained(int pipe) {
+  for (;;) {
+    int unread = 0;
+    if (ioctl(pipe, FIONREAD, &unread) != 0 || unread == 0) return;
+    pollfd closed{pipe, 0, 0};
+    if (poll(&closed, 1, 0) == 1 && (closed.revents & POLLERR) != 0) _exit(0);
+    usleep(50);
+  }
+}
+
+Feeder feedThroughPipe(std::string_view bytes, const std::vector<PipePiece>& pieces) {
   int ends[2];
   if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
   const pid_t pid = fork();
   if (pid == 0) {
     std::signal(SIGPIPE, SIG_DFL);
     close(ends[0]);
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-      const ssize_t count = write(ends[1], bytes.data() + written, bytes.size() - written);
-      if (count <= 0) _exit(0);
-      written += static_cast<std::size_t>(count);
+    for (const PipePiece& piece : pieces) {
+      awaitDrained(ends[1]);
+      if (piece.pauseMicroseconds > 0) usleep(piece.pauseMicroseconds);
+      const std::string_view head = bytes.substr(0, piece.size);
+      writeAll(ends[1], head);
+      bytes.remove_prefix(head.size());
     }
+    awaitDrained(ends[1]);
+    writeAll(ends[1], bytes);
     _exit(0);
   }
   close(ends[1]);
@@ -81,7 +107,9 @@ ProgramRun runProgram(const ProgramCall& call) {
     fcntl(error, F_SETFD, FD_CLOEXEC);
   }
   const Feeder feeder =
-      call.standardInputPipe ? feedThroughPipe(*call.standardInputPipe) : Feeder{};
+      call.standardInputPipe
+          ? feedThroughPipe(*call.standardInputPipe, call.standardInputPieces)
+          : Feeder{};
   const int piped = feeder.readEnd;
   std::vector<char*> argv;
   for (const std::string& argument : call.arguments)

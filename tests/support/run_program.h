@@ -16,6 +16,13 @@ struct ProgramRun {
   long maxResidentKiB = 0;    // the most memory it held at once
 };
 
+/// A piece of the bytes fed through a pipe: its size, and the pause before it is
+/// written.
+struct PipePiece {
+  std::size_t size = 0;
+  unsigned pauseMicroseconds = 0;
+};
+
 struct ProgramCall {
   std::string program;                 // path to execute
   std::vector<std::string> arguments;  // the whole argv, argument zero included; may be empty
@@ -24,6 +31,10 @@ struct ProgramCall {
   std::string standardInputFile;       // opened (in the working directory) as standard
                                        // input; empty: /dev/null
   std::optional<std::string> standardInputPipe;  // bytes fed through a pipe instead
+  // With standardInputPipe: the pieces it is written in, each once the program has
+  // read every byte before it, after its pause, so that each arrives by itself; what
+  // the pieces leave is written last. Empty: all at once.
+  std::vector<PipePiece> standardInputPieces;
   bool onTerminal = false;                       // standard error on a pseudo-terminal in raw mode
 };
 

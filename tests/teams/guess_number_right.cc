@@ -1,8 +1,14 @@
 // guess-number, right: reads n, then halves [1, n] with `? y` questions (at most 30
-// for n <= 10^9) until the reply is `=`, and ends with `! y`.
-#include <cstdio>
+// for n <= 10^9) until the reply is `=`, and ends with `! y`. With the argument
+// `two-pieces` the last line is sent in two pieces, `! ` and then, after a pause,
+// `y` and its line feed, as a pipe or a judge's relay may deliver a line.
+#include <unistd.h>
 
-int main() {
+#include <cstdio>
+#include <cstring>
+
+int main(int argc, char** argv) {
+  const bool twoPieces = argc > 1 && std::strcmp(argv[1], "two-pieces") == 0;
   long low = 1;
   long high = 0;
   if (std::scanf("%ld", &high) != 1) return 1;
@@ -20,6 +26,13 @@ int main() {
       low = middle + 1;
     }
   }
-  std::printf("! %ld\n", low);
+  if (twoPieces) {
+    std::printf("! ");
+    std::fflush(stdout);
+    usleep(200 * 1000);
+    std::printf("%ld\n", low);
+  } else {
+    std::printf("! %ld\n", low);
+  }
   std::fflush(stdout);
 }
