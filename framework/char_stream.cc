@@ -116,7 +116,7 @@ void CharStream::reportError(ResultNumber resultNumber, std::string_view message
   // Standard input, handed over by descriptor, is named in a failed check as the
   // jury's files are, so that the judge hears which stream failed.
   const bool namedOutput = resultNumber == ResultCheckFailed && isOpen_ && !ownsDescriptor_;
-  if (role_ == RoleOutput && !namedOutput) finishCheck(resultNumber, message);
+  if (role_ == RoleOutput && !namedOutput) finishCheck(resultNumber, ByteString(message));
   finishCheck(ResultCheckFailed, ByteString(message) + " (" + name_ + ")");
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/delivery.h"
 #include "framework/message.h"
+#include "framework/score.h"
 #include "framework/texts.h"
 #include "framework/verdict.h"
 
@@ -16,8 +17,15 @@ const GivenScore noScore{};
   // team what it has still to read and closes its input, applies the end rule of the
   // file under judgement's reader and the framework's own rule on the output); each
   // may end the check with a fault of its own. Any other verdict sends the team nothing
-  // more: what the body wrote and the team was not sent stays unsent.
+  // more: what the body wrote and the team was not sent stays unsent. The team's
+  // message goes with the accept the body gave: an accept that those rules turn into a
+  // rejection (output left over, a team that stopped reading) delivers none beside it.
   const EndSteps& steps = endSteps();
+  Message toTeam;
+  if (resultNumber == ResultOk) {
+    toTeam = givenTeamMessage();
+    setTeamMessage({});
+  }
   const bool stands = resultNumber != ResultOk || steps.accepting == nullptr || steps.accepting();
   Verdict verdict =
       stands ? settleVerdict(resultNumber, comment, deliveredGrades() == Grades::All, utf8)
@@ -25,6 +33,7 @@ const GivenScore noScore{};
   if (verdict.resultNumber == ResultOk) {
     verdict.score = score;
     verdict.nextPass = nextPass;
+    setTeamMessage(toTeam);
   }
   // Closed before the delivery writes its files, also after a failure (a stream that
   // never opened closes as a no-op): a check that failed for want of descriptors
@@ -46,7 +55,11 @@ void checkGrade(std::int64_t grade) {
 }  // namespace
 
 void finishCheck(ResultNumber resultNumber, std::string_view comment) {
-  finishWith(resultNumber, comment, false);
+  finishCheck(resultNumber, message(comment));
+}
+
+void finishCheck(ResultNumber resultNumber, const ByteString& comment) {
+  finishWith(resultNumber, comment.view(), false);
 }
 
 void finishCheck(ResultNumber resultNumber, const Message& comment) {
@@ -58,6 +71,10 @@ void finishAccepting(const GivenScore& score, bool nextPass, const Message& comm
 }
 
 void finishWithGrade(std::int64_t grade, std::string_view comment) {
+  finishWithGrade(grade, message(comment));
+}
+
+void finishWithGrade(std::int64_t grade, const ByteString& comment) {
   checkGrade(grade);
   finishCheck(static_cast<ResultNumber>(ResultPartial + grade), comment);
 }

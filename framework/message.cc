@@ -2,12 +2,25 @@
 
 #include "decimals/exact_text.h"
 #include "text/excerpt.h"
+#include "text/glyphs.h"
 #include "text/utf8.h"
 
 namespace check {
 
 Message& Message::add(std::string_view utf8) {
   text_.append(utf8.substr(0, utf8Prefix(utf8, capacity - text_.size())));
+  return *this;
+}
+
+Message& Message::add(const ByteString& cp866) {
+  for (const char byte : cp866.view()) {
+    // Bytes below 0x80 are the same character in both encodings, control bytes
+    // included: they are shown, as in any message, where the message is delivered.
+    const auto code = static_cast<unsigned char>(byte);
+    const std::string_view character = code < 0x80 ? std::string_view(&byte, 1) : glyph(code);
+    if (character.size() > capacity - text_.size()) break;
+    text_.append(character);
+  }
   return *this;
 }
 

@@ -5,14 +5,15 @@
 //   check::wrongFormat("expected YES or NO, found ", check::quoted(word));
 //   check::failCheck("the answer's path is longer than the output's");
 //
-// Parts are UTF-8 text, integers, exact decimals (every digit, see
-// decimals/exact_text.h) and bytes taken from a file (`quoted`: in double quotes,
-// escaped as the readers' excerpts are, cut after 24 bytes). A message holds at most
-// 255 bytes; what does not fit is dropped at a character boundary, so a message can
-// never overflow, whatever the files hold. Under the ICPC protocol it reaches
-// judgemessage.txt as written, every control character shown as a glyph; under the
-// classic protocol it is turned into code page 866, a character the code page lacks
-// shown as '?'.
+// Parts are UTF-8 text (a string), code page 866 text (a ByteString or a
+// cp866("...") text, each byte taken as its character), integers, exact decimals
+// (every digit, see decimals/exact_text.h) and bytes taken from a file (`quoted`: in
+// double quotes, escaped as the readers' excerpts are, cut after 24 bytes). A
+// message is UTF-8 whatever its parts, and holds at most 255 bytes; what does not fit
+// is dropped at a character boundary, so a message can never overflow, whatever the
+// files hold. Under the ICPC protocol it reaches judgemessage.txt as written, every
+// control character shown as a glyph; under the classic protocol it is turned into
+// code page 866, a character the code page lacks shown as '?'.
 //
 // Layer 2 of the framework, the verdict's (framework/check.h lists the layers).
 #pragma once
@@ -46,6 +47,9 @@ class Message {
   Message& add(std::string_view utf8);
   /// The same for a NUL-terminated text.
   Message& add(const char* utf8) { return add(std::string_view(utf8)); }
+  /// Appends code page 866 text (a ByteString, or a cp866("...") text, which converts
+  /// to one) as UTF-8, as much of it as fits.
+  Message& add(const ByteString& cp866);
   /// Appends an integer in decimal.
   template <std::integral Integer>
     requires(!std::same_as<Integer, bool> && !std::same_as<Integer, char>)

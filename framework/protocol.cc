@@ -4,6 +4,7 @@
 #include "framework/controls.h"
 #include "framework/finish_check.h"
 #include "framework/message.h"
+#include "framework/reader.h"
 #include "framework/team.h"
 #include "framework/texts.h"
 #include "platform/command_line.h"
@@ -15,6 +16,10 @@ namespace check {
 namespace {
 
 BodyWithArguments activeBody;
+
+// The default output validator's flags that takeDefaultValidatorFlags took.
+bool caseSensitiveTaken = false;
+bool spaceChangeSensitiveTaken = false;
 
 // An accept first sends the team what it has still to read and closes its input, then
 // meets the end rule of the file under judgement's reader, then the framework's own
@@ -37,12 +42,20 @@ void closeStreams() {
 void runProtocol(StartProtocol start, int argc, char** argv, BodyWithArguments body) {
   platform::startPlatform(argc, argv);
   activeBody = body;
+  caseSensitiveTaken = false;
+  spaceChangeSensitiveTaken = false;
   setEndSteps({acceptRules, closeStreams});
   start(body.takeArguments);
   if (body.check == nullptr) {
     failCheck(
         "the body has no check function: a check::BodyWithArguments needs .check, "
         "the function that reads the streams");
+  }
+  // The file under judgement's whitespace must then be exactly what the body reads.
+  if (spaceChangeSensitiveTaken) {
+    for (Reader* reader : {&input, &output, &answer}) {
+      if (reader->judged()) reader->setWhitespace(Whitespace::strict);
+    }
   }
   body.check();
   finishCheck(ResultOk, "");
@@ -51,7 +64,7 @@ void runProtocol(StartProtocol start, int argc, char** argv, BodyWithArguments b
 const BodyWithArguments& runningBody() { return activeBody; }
 
 void refuseInteractiveBody() {
-  if (activeBody.interactive) finishCheck(ResultCheckFailed, activeTexts().noTeam);
+  if (activeBody.interactive) finishCheck(ResultCheckFailed, ByteString(activeTexts().noTeam));
 }
 
 void passArguments(void (*takeArguments)(Arguments arguments), Arguments given) {
@@ -81,11 +94,19 @@ void openStandardInput(CharStream& stream, StreamRole role) {
 void takeDefaultValidatorFlags(Arguments arguments) {
   for (int i = 0; i < arguments.count; ++i) {
     const std::string_view argument = arguments.values[i];
-    if (argument != "case_sensitive" && argument != "space_change_sensitive") {
+    if (argument == "case_sensitive") {
+      caseSensitiveTaken = true;
+    } else if (argument == "space_change_sensitive") {
+      spaceChangeSensitiveTaken = true;
+    } else {
       finishCheck(ResultCheckFailed, ByteString(activeTexts().unexpectedArgument) + argument);
     }
   }
 }
+
+bool caseSensitive() { return caseSensitiveTaken; }
+
+bool spaceChangeSensitive() { return spaceChangeSensitiveTaken; }
 
 ByteString programName() {
   // Only a backslash separates directories here, so a path such as C:\JUDGE\CHECK.EXE

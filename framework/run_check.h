@@ -65,10 +65,22 @@ struct BodyWithArguments {
 /// The arguments of a body that has none of its own but runs where the default output
 /// validator's flags may be passed: package tools check the jury's answers with the
 /// problem's output validator and pass it `case_sensitive` and
-/// `space_change_sensitive`. Takes those two, which change nothing for such a body,
-/// and fails the check on any other argument, naming it. Use:
+/// `space_change_sensitive`. Takes those two and fails the check on any other
+/// argument, naming it. `space_change_sensitive` makes the file under judgement's
+/// whitespace strict (framework/reader.h): every space, line feed and the end exactly
+/// where the body reads them with space(), newline() and end(). `case_sensitive` is
+/// the body's to heed: caseSensitive() tells whether it was given. Use:
 ///   check::runIcpcCheck(argc, argv, {check::takeDefaultValidatorFlags, body});
 void takeDefaultValidatorFlags(Arguments arguments);
+
+/// Whether takeDefaultValidatorFlags took `case_sensitive`: the body's words are then
+/// to be compared byte for byte (expect), else with ASCII letters in either case
+/// (expectAnyCase).
+bool caseSensitive();
+
+/// Whether takeDefaultValidatorFlags took `space_change_sensitive`, which has made the
+/// file under judgement's whitespace strict.
+bool spaceChangeSensitive();
 
 /// Runs `body` under the classic protocol: the platform, the command line (three or
 /// four parameters), the three streams, the body, then finishCheck(ResultOk, "").

@@ -27,6 +27,41 @@ Decimal integerDecimal(std::int64_t value) {
   return makeDecimal(value < 0, digits.view().data(), static_cast<int>(digits.size()), 0);
 }
 
+// right / total, 0 < right < total, as a decimal: its digits by long division, exact
+// when they end, else rounded to decimalDigits significant digits. A quotient of
+// 64-bit integers that ends has at most 63 significant digits (its reduced divisor is
+// 2^a 5^b < 2^63), so one cut at 100 never ends, nor stands half way. 10 times a
+// remainder may not fit 64 bits: each digit is found by adding the remainder ten
+// times, each sum below 2 total < 2^64.
+Decimal properFraction(std::uint64_t right, std::uint64_t total) {
+  char digits[decimalDigits];
+  int count = 0;
+  std::int64_t position = 0;  // digits after the point so far
+  std::uint64_t remainder = right;
+  while (remainder != 0 && count < decimalDigits) {
+    std::uint64_t next = 0;
+    char digit = '0';
+    for (int i = 0; i < 10; ++i) {
+      next += remainder;
+      if (next >= total) {
+        next -= total;
+        ++digit;
+      }
+    }
+    remainder = next;
+    ++position;
+    if (count > 0 || digit != '0') digits[count++] = digit;
+  }
+  // What is left, against half a unit of the last digit: 2 remainder < 2 total < 2^64.
+  if (2 * remainder > total) {
+    int at = count - 1;
+    while (at >= 0 && digits[at] == '9') digits[at--] = '0';
+    if (at < 0) return makeDecimal(false, "1", 1, count - position);
+    ++digits[at];
+  }
+  return makeDecimal(false, digits, count, -position);
+}
+
 }  // namespace
 
 ScoreToWrite scoreToWrite(const Verdict& verdict, Scoring scoring) {
@@ -87,6 +122,19 @@ void finishWithScore(const GivenScore& given, const Message& comment) {
     failCheck("a score multiplier must be in [0, 1]: ", given.value);
   }
   finishAccepting(given, false, comment);
+}
+
+void finishWithScoreFraction(std::int64_t right, std::int64_t total, const Message& comment) {
+  if (total <= 0 || right < 0 || right > total) {
+    failCheck("a score fraction must be right of total with 0 <= right <= total and total > 0: ",
+              right, " of ", total);
+  }
+  Decimal multiplier = one;
+  if (right == 0) multiplier = Decimal{};
+  if (right > 0 && right < total) {
+    multiplier = properFraction(static_cast<std::uint64_t>(right), static_cast<std::uint64_t>(total));
+  }
+  finishAccepting({GivenScore::multiplier, multiplier}, false, comment);
 }
 
 void setTeamMessage(const Message& text) { teamText = text; }

@@ -4,12 +4,13 @@
 // carries a score, full marks included, since judges take an accept without one on a
 // scoring problem as a judge error or as a default score:
 //
-// | the body             | Scoring::score (score.txt) | Scoring::multiplier (score_multiplier.txt)
-// |
-// |----------------------|----------------------------|--------------------------------------------|
-// | returns, accept(...) | 100                        | 1 | | grade k              | k | k / 100 (k
-// <= 100)                         | | score s              | s                          | fails the
-// check                            | | multiplier m         | 100 m                      | m |
+// | the body             | Scoring::score: score.txt | Scoring::multiplier: score_multiplier.txt |
+// |----------------------|---------------------------|-------------------------------------------|
+// | returns, accept(...) | 100                       | 1                                         |
+// | grade k              | k                         | k / 100 (k <= 100)                        |
+// | score s              | s                         | fails the check                           |
+// | multiplier m         | 100 m                     | m                                         |
+// | fraction k of n      | 100 k / n                 | k / n                                     |
 //
 // A body that declares no scoring writes a score only where it gives one: a grade k
 // as score.txt k, a score s as score.txt s, a multiplier m as score_multiplier.txt m.
@@ -45,6 +46,11 @@ struct GivenScore {
 /// Ends the check accepting with `given` as its score (the calls above).
 [[noreturn]] void finishWithScore(const GivenScore& given, const Message& comment);
 
+/// Ends the check accepting with the multiplier `right` / `total` (see
+/// acceptWithScoreFraction).
+[[noreturn]] void finishWithScoreFraction(std::int64_t right, std::int64_t total,
+                                          const Message& comment);
+
 /// Records `text` as the message for the team.
 void setTeamMessage(const Message& text);
 
@@ -59,6 +65,16 @@ template <typename... Parts>
 /// test's points.
 template <typename... Parts>
 [[noreturn]] void acceptWithScoreMultiplier(const Decimal& multiplier, const Parts&... parts);
+
+/// Accepts, with the message of `parts`, as worth `right` of `total` of the test's
+/// points (7 of 8 cases right, say): the multiplier right / total, delivered as
+/// acceptWithScoreMultiplier delivers one. It is exact where right / total ends as a
+/// decimal (7 of 8 is 0.875, and 87.5 points out of 100), else rounded to 100
+/// significant digits (1 of 3 is 0.333...3, 2 of 3 0.666...67), finer than any judge
+/// reads a score. Fails the check unless 0 <= right <= total and total > 0.
+template <typename... Parts>
+[[noreturn]] void acceptWithScoreFraction(std::int64_t right, std::int64_t total,
+                                          const Parts&... parts);
 
 /// Gives the team the message of `parts` with the verdict (teammessage.txt under the
 /// ICPC protocol), replacing one given before. The framework never writes one by
@@ -77,6 +93,11 @@ void acceptWithScore(const Decimal& score, const Parts&... parts) {
 template <typename... Parts>
 void acceptWithScoreMultiplier(const Decimal& multiplier, const Parts&... parts) {
   finishWithScore({GivenScore::multiplier, multiplier}, message(parts...));
+}
+
+template <typename... Parts>
+void acceptWithScoreFraction(std::int64_t right, std::int64_t total, const Parts&... parts) {
+  finishWithScoreFraction(right, total, message(parts...));
 }
 
 }  // namespace check

@@ -152,26 +152,26 @@ inline constexpr Texts englishTexts = {
 
 /// The classic protocol's texts, in code page 866.
 inline constexpr Texts russianTexts = {
-    .verdictOk = texts::verdictOk,
-    .verdictWrongAnswer = texts::verdictWrongAnswer,
-    .verdictWrongFormat = texts::verdictWrongFormat,
-    .verdictCheckFailed = texts::verdictCheckFailed,
-    .verdictPartialPrefix = texts::verdictPartialPrefix,
-    .verdictPartialSuffix = texts::verdictPartialSuffix,
+    .verdictOk = texts::verdictOk.view(),
+    .verdictWrongAnswer = texts::verdictWrongAnswer.view(),
+    .verdictWrongFormat = texts::verdictWrongFormat.view(),
+    .verdictCheckFailed = texts::verdictCheckFailed.view(),
+    .verdictPartialPrefix = texts::verdictPartialPrefix.view(),
+    .verdictPartialSuffix = texts::verdictPartialSuffix.view(),
     .partialShowsZero = false,
-    .usageIntro = texts::usageIntro,
+    .usageIntro = texts::usageIntro.view(),
     .usageBreak = "\r\n",
-    .missingFile = texts::missingFile,
-    .fileOpenError = texts::fileOpenError,
+    .missingFile = texts::missingFile.view(),
+    .fileOpenError = texts::fileOpenError.view(),
     .roleFiles = {"", "", ""},
     .missingEnd = "",
     .deniedEnd = "",
     .directoryEnd = "",
-    .readPastEnd = texts::readPastEnd,
-    .fileReadError = texts::fileReadError,
-    .extraOutput = texts::extraOutput,
-    .badResultNumber = texts::badResultNumber,
-    .gradeOutOfRange = texts::gradeOutOfRange,
+    .readPastEnd = texts::readPastEnd.view(),
+    .fileReadError = texts::fileReadError.view(),
+    .extraOutput = texts::extraOutput.view(),
+    .badResultNumber = texts::badResultNumber.view(),
+    .gradeOutOfRange = texts::gradeOutOfRange.view(),
     // Texts that only the ICPC and validators' protocols show: the classic protocol
     // never reaches them.
     .unexpectedArgument = englishTexts.unexpectedArgument,
@@ -179,7 +179,7 @@ inline constexpr Texts russianTexts = {
     .standardInputName = englishTexts.standardInputName,
     .constraintsFileError = englishTexts.constraintsFileError,
     .negativeGrade = englishTexts.negativeGrade,
-    .noTeam = texts::noTeam,
+    .noTeam = texts::noTeam.view(),
 };
 
 /// The table every text is built from: the one the active protocol picked, or the

@@ -45,9 +45,9 @@ bool writeResultFile(const Verdict& verdict) {
   appendDecimal(number, verdict.resultNumber);
   ResultFileText text;
   for (const std::string_view part :
-       {std::string_view(texts::resultNumberKey), number.view(), std::string_view("\r\n"),
-        std::string_view(texts::resultDescriptionKey), verdict.description.view(),
-        std::string_view("\r\n"), std::string_view(texts::checkCommentsKey), verdict.comment.view(),
+       {texts::resultNumberKey.view(), number.view(), std::string_view("\r\n"),
+        texts::resultDescriptionKey.view(), verdict.description.view(),
+        std::string_view("\r\n"), texts::checkCommentsKey.view(), verdict.comment.view(),
         std::string_view("\r\n")}) {
     text.append(part);
   }

@@ -74,10 +74,10 @@ ByteString shareText(const Decimal& value) {
 // The outcome of `share`, the share of an accept's points (framework/score_to_write.h),
 // or of a wrong answer or format, which carries none.
 Outcome outcomeOf(const ScoreToWrite& share) {
-  if (share.kind != GivenScore::multiplier) return {shareText(Decimal{}), texts::cmsWrong};
-  std::string_view text = texts::cmsPartial;
-  if (share.value.isZero()) text = texts::cmsWrong;
-  if (share.value == makeDecimal(false, "1", 1, 0)) text = texts::cmsSuccess;
+  if (share.kind != GivenScore::multiplier) return {shareText(Decimal{}), texts::cmsWrong.view()};
+  std::string_view text = texts::cmsPartial.view();
+  if (share.value.isZero()) text = texts::cmsWrong.view();
+  if (share.value == makeDecimal(false, "1", 1, 0)) text = texts::cmsSuccess.view();
   return {shareText(share.value), text};
 }
 
@@ -119,7 +119,7 @@ ScoreToWrite shareOf(const Verdict& verdict) {
   // The outcome is what CMS scores: one that is not written whole fails the check, so
   // that CMS reports the evaluation as failed instead of reading part of a number.
   if (!platform::writeAll(standardOutput, (outcome.number + '\n').view())) {
-    reportFailure(failedCheck(texts::standardOutputError));
+    reportFailure(failedCheck(texts::standardOutputError.view()));
   }
   // The contestant sees the body's own message for the team where it gives one, never
   // the comment by itself, which may quote the answer.
@@ -127,7 +127,7 @@ ScoreToWrite shareOf(const Verdict& verdict) {
   platform::writeConsole(
       CmsLine().appendUtf8(toTeam.empty() ? outcome.contestantText : toTeam).view());
   platform::writeConsole("\n");
-  platform::writeConsole(texts::cmsAdminPrefix);
+  platform::writeConsole(texts::cmsAdminPrefix.view());
   platform::writeConsole(juryLine(verdict).view());
   platform::writeConsole("\n");
   platform::flushConsole();
@@ -187,7 +187,7 @@ void startManager(void (*takeArguments)(Arguments arguments)) {
   }
   passArguments(takeArguments, {count - 2, platform::parametersFrom(3)});
   openStandardInput(inputStream, RoleInput);
-  Controls::openEmpty(answerStream, RoleAnswer, texts::noAnswerFile);
+  Controls::openEmpty(answerStream, RoleAnswer, texts::noAnswerFile.view());
   // The user's program opens its standard input, this FIFO's other end, first: opened
   // the other way round, both would wait for ever.
   const int toUser = openFifo(platform::parameter(2), true);

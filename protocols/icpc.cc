@@ -4,11 +4,12 @@
 //   <program> <input> <answer> <feedback dir> [<arguments>...] < <team's output> > <team's input>
 //
 // Exit code 42 accepts, 43 rejects, 5 is a failed check. The verdict's line, in
-// English, goes to standard error and, for every verdict but a plain accept, to
-// judgemessage.txt in the feedback directory; an accept's score goes to score.txt or
-// score_multiplier.txt (framework/score.h), the body's message for the team to
-// teammessage.txt, and a multi-pass body's request for another pass to nextpass.in
-// (protocols/icpc_passes.h). Files are plain bytes: byte 26 is data. The output is
+// English, goes to judgemessage.txt in the feedback directory for every verdict but a
+// plain accept, and to standard error only where a person reads it: when standard
+// error is a terminal, or when judgemessage.txt could not be written. An accept's
+// score goes to score.txt or score_multiplier.txt (framework/score.h), the body's
+// message for the team to teammessage.txt, and a multi-pass body's request for another
+// pass to nextpass.in (protocols/icpc_passes.h). Files are plain bytes: byte 26 is data. The output is
 // read from standard input, never sought, measured or opened by name; the framework
 // never writes to standard output, which is the team's in an interactive problem.
 #include <cstdint>
@@ -28,6 +29,7 @@
 #include "framework/team.h"
 #include "framework/texts.h"
 #include "platform/command_line.h"
+#include "platform/console.h"
 #include "platform/files.h"
 #include "platform/process.h"
 #include "protocols/icpc_passes.h"
@@ -152,6 +154,14 @@ std::uint8_t exitCodeOf(ResultNumber resultNumber) {
   return exitRejected;
 }
 
+// Shows a verdict's line on standard error where a person reads it: on a terminal, or
+// when the line is not in judgemessage.txt because that could not be written. A judge
+// shows the feedback file, and DOMjudge also appends standard error to it for the
+// jury, so the same line there would show twice.
+void reportWhereRead(const Verdict& verdict, bool inJudgeMessage) {
+  if (!inJudgeMessage || platform::consoleIsTerminal()) reportLineOnConsole(verdict);
+}
+
 // Delivers `verdict` as settled; a feedback file that cannot be written fails the
 // check. A check that had failed already keeps its own line first on standard error,
 // its first cause, and then leaves judgemessage.txt empty of any other.
@@ -170,22 +180,25 @@ std::uint8_t exitCodeOf(ResultNumber resultNumber) {
       verdict.utf8 = true;
     }
   }
+  // A plain accept writes no judgemessage.txt by design: its line is not missing there.
   if (feedbackDirectory < 0 || writeFeedback(verdict, score)) {
-    if (feedbackDirectory >= 0) platform::closeFile(feedbackDirectory);
+    const bool written = feedbackDirectory >= 0;
+    if (written) platform::closeFile(feedbackDirectory);
     feedbackDirectory = -1;
-    reportLineOnConsole(verdict);
+    reportWhereRead(verdict, written);
     platform::exitProcess(exitCodeOf(verdict.resultNumber));
   }
   const Verdict failure = failedCheck(ByteString(activeTexts().feedbackError) + feedbackPath());
   const bool failedBefore = verdict.resultNumber == ResultCheckFailed;
   // A judgemessage.txt that cannot hold the failure's line holds nothing.
-  if (failedBefore || !writeFeedback(failure, {})) {
-    if (!addsToMessages) platform::removeFileIn(feedbackDirectory, judgeMessageFile);
+  const bool failureWritten = !failedBefore && writeFeedback(failure, {});
+  if (!failureWritten && !addsToMessages) {
+    platform::removeFileIn(feedbackDirectory, judgeMessageFile);
   }
   platform::closeFile(feedbackDirectory);
   feedbackDirectory = -1;
   if (failedBefore) reportLineOnConsole(verdict);
-  if (!failedBefore || verdict.comment != failure.comment) reportLineOnConsole(failure);
+  if (!failedBefore || verdict.comment != failure.comment) reportWhereRead(failure, failureWritten);
   platform::exitProcess(ResultCheckFailed);
 }
 

@@ -38,10 +38,10 @@ constexpr std::uint8_t exitInvalid = 43;
   std::string_view description = activeTexts().verdictCheckFailed;
   if (verdict.resultNumber == ResultOk) {
     exitCode = exitValid;
-    description = texts::verdictValid;
+    description = texts::verdictValid.view();
   } else if (verdict.resultNumber != ResultCheckFailed) {
     exitCode = exitInvalid;
-    description = texts::verdictInvalid;
+    description = texts::verdictInvalid.view();
   }
   // A valid file needs no word; every other verdict is one line.
   if (exitCode != exitValid || !verdict.comment.empty()) {

@@ -54,12 +54,6 @@ std::string caseName(const ::testing::TestParamInfo<Case>& info) {
   return info.param.name;
 }
 
-// The line on standard error that goes with a judgemessage.txt: the same line, its
-// line breaks shown as glyphs too; a plain accept, which writes no judgemessage.txt,
-// still says so there.
-std::string consoleLineOf(const std::string& judgeMessage) {
-  return judgeMessage.empty() ? "accepted\n" : judgeMessage;
-}
 
 class Comparison : public ::testing::TestWithParam<ComparisonRow> {};
 
@@ -96,7 +90,8 @@ TEST_P(Comparison, UnderTheIcpcProtocol) {
   const bool written = readFile(scratch.file("feedback/judgemessage.txt"), judgeMessage);
   EXPECT_EQ(written, !c.icpc.report.empty());
   EXPECT_EQ(judgeMessage, c.icpc.report);
-  EXPECT_EQ(run.standardError, consoleLineOf(c.icpc.report));
+  // Standard error is no terminal here: the line is judgemessage.txt's alone.
+  EXPECT_EQ(run.standardError, "");
   EXPECT_EQ(run.standardOutput, "");
   std::string ignored;
   EXPECT_FALSE(readFile(scratch.file("feedback/score.txt"), ignored));

@@ -121,8 +121,8 @@ std::string missingOutputLine(const std::string& name) {
 std::string resultFailureLine(const std::string& name) {
   return failedLine + "Невозможно создать файл с результатом проверки " + name + " \r\n";
 }
-// A failed check's line under the ICPC protocol, on standard error and in
-// judgemessage.txt.
+// A failed check's line under the ICPC protocol, in judgemessage.txt or, where that
+// could not be written, on standard error.
 std::string icpcFailedLine(const std::string& comment) { return "judge error: " + comment + "\n"; }
 // judgemessage.txt of a check failed on the feedback directory "feedback".
 const std::string feedbackFailureMessage =
@@ -234,8 +234,8 @@ TEST_P(CheckOpenFailures, ClassicByRole) {
 }
 
 // Under the ICPC protocol an input or answer that cannot be opened, missing included,
-// fails the check; judgemessage.txt holds only the failure's line, and an earlier
-// run's feedback is gone.
+// fails the check; judgemessage.txt holds only the failure's line (standard error,
+// no terminal, nothing), and an earlier run's feedback is gone.
 TEST_P(CheckOpenFailures, IcpcByRole) {
   const OddFileCase& c = GetParam();
   writeFile(scratch.file("out"), "");
@@ -252,7 +252,7 @@ TEST_P(CheckOpenFailures, IcpcByRole) {
     const std::string line = std::string("judge error: cannot open the ") +
                              (role == 0 ? "input" : "answer") + " file " + c.path + c.icpcCause +
                              "\n";
-    EXPECT_EQ(result.standardError, line);
+    EXPECT_EQ(result.standardError, "");
     EXPECT_EQ(contentsOf(scratch.file("feedback/judgemessage.txt")), line);
     EXPECT_EQ(contentsOf(scratch.file("feedback/score.txt")), "(none)");
   }
@@ -710,7 +710,8 @@ struct FeedbackFaultCase {
   const char*
       judgeMessage;  // what judgemessage.txt holds afterwards: the failure's line, or "(none)"
   // The line on standard error before the feedback failure's: that of a check that had
-  // failed already, its first cause.
+  // failed already, its first cause. The failure's own line follows it there when
+  // judgemessage.txt could not take it.
   const char* earlierLine = "";
 };
 
@@ -724,15 +725,15 @@ class CheckFeedbackFaults : public FeedbackFixture,
 
 // Through the driver: any failure of a feedback file, for any verdict, fails the
 // check with no score.txt and judgemessage.txt holding only the failure's line, or
-// nothing when that too cannot be written.
+// nothing when that too cannot be written, the line then on standard error.
 TEST_P(CheckFeedbackFaults, FailTheCheckLeavingNoVerdict) {
   const FeedbackFaultCase& c = GetParam();
   const ProgramRun result = check(c.input, c.fault);
   EXPECT_EQ(result.signal, 0);
   EXPECT_EQ(result.exitCode, 5);
-  EXPECT_EQ(result.standardError, c.earlierLine + feedbackFailureMessage);
-  EXPECT_EQ(judgeMessage(),
-            std::string(c.judgeMessage) == "failure" ? feedbackFailureMessage : c.judgeMessage);
+  const bool failureWritten = std::string(c.judgeMessage) == "failure";
+  EXPECT_EQ(result.standardError, c.earlierLine + (failureWritten ? "" : feedbackFailureMessage));
+  EXPECT_EQ(judgeMessage(), failureWritten ? feedbackFailureMessage : c.judgeMessage);
   EXPECT_EQ(score(), "(none)");
 }
 
@@ -789,7 +790,9 @@ struct FeedbackCallCase {
   int exitCode;
   const char* judgeMessage;  // "failure": the feedback failure's line; "(none)"; or the text
   const char* score;
-  const char* console;  // standard error; "failure": the feedback failure's line
+  // Standard error: a line only where judgemessage.txt could not take it; "failure":
+  // the feedback failure's line.
+  const char* console;
 };
 
 void PrintTo(const FeedbackCallCase& c, std::ostream* stream) { *stream << c.name; }
@@ -824,7 +827,6 @@ TEST_P(CheckInjectedFeedback, GivesItsVerdict) {
 }
 
 const char* const wrongAnswerMessage = "wrong answer: wrong\n";
-const char* const wrongAnswerLine = wrongAnswerMessage;
 
 INSTANTIATE_TEST_SUITE_P(
     Calls, CheckInjectedFeedback,
@@ -837,29 +839,28 @@ INSTANTIATE_TEST_SUITE_P(
                          "(none)", "failure"},
         // One removal that fails keeps the directory for the failure's line.
         FeedbackCallCase{"FirstRemovalFails", "unlinkat:error=EIO:when=1", "", 5, "failure",
-                         "(none)", "failure"},
+                         "(none)", ""},
         FeedbackCallCase{"SecondRemovalFails", "unlinkat:error=EIO:when=2", "", 5, "failure",
-                         "(none)", "failure"},
+                         "(none)", ""},
         // A directory that refuses every removal keeps what was there: only the exit
         // code tells the verdict.
         FeedbackCallCase{"NoRemovalWorks", "unlinkat:error=EIO:when=1+", "", 5, "earlier", "99\n",
                          "failure"},
         FeedbackCallCase{"RemovalInterrupted", "unlinkat:error=EINTR:when=1", "", 43,
-                         wrongAnswerMessage, "(none)", wrongAnswerLine},
+                         wrongAnswerMessage, "(none)", ""},
         FeedbackCallCase{"SecondRemovalInterrupted", "unlinkat:error=EINTR:when=2", "", 43,
-                         wrongAnswerMessage, "(none)", wrongAnswerLine},
+                         wrongAnswerMessage, "(none)", ""},
         FeedbackCallCase{"AccessInterrupted", "faccessat2:error=EINTR:when=1", "", 43,
-                         wrongAnswerMessage, "(none)", wrongAnswerLine},
+                         wrongAnswerMessage, "(none)", ""},
         // A close interrupted after the whole write is no failure; one that fails is.
         FeedbackCallCase{"MessageCloseInterrupted", "close:error=EINTR:when=1",
                          "feedback/judgemessage.txt", 43, wrongAnswerMessage, "(none)",
-                         wrongAnswerLine},
+                         ""},
         FeedbackCallCase{"MessageCloseFails", "close:error=EIO:when=1", "feedback/judgemessage.txt",
-                         5, "failure", "(none)", "failure"},
+                         5, "failure", "(none)", ""},
         // A read error on standard input names it, as the jury's files are named.
         FeedbackCallCase{"StandardInputReadFails", "read:error=EIO:when=1", "out", 5,
-                         "judge error: cannot read the file (standard input)\n", "(none)",
-                         "judge error: cannot read the file (standard input)\n"}),
+                         "judge error: cannot read the file (standard input)\n", "(none)", ""}),
     feedbackCallCaseName);
 
 // A feedback directory named by the empty string names none: the files an unusable
@@ -878,8 +879,8 @@ TEST_F(FeedbackFixture, EmptyDirectoryNameRemovesNothing) {
 
 // check-icpc (a static program, as a judge installs it) at each descriptor limit from
 // 3, with an earlier run's feedback in the directory: the first cause is the one
-// reported, its line in judgemessage.txt where a descriptor is left for it, and no
-// earlier verdict survives.
+// reported, its line in judgemessage.txt where a descriptor is left for it (else on
+// standard error), and no earlier verdict survives.
 TEST(CheckDescriptorLimits, IcpcReportsTheFirstCause) {
 #ifdef CHECK_INSTRUMENTED
   GTEST_SKIP() << "the AddressSanitizer runtime needs descriptors of its own at start; the "
@@ -906,11 +907,9 @@ TEST(CheckDescriptorLimits, IcpcReportsTheFirstCause) {
       {4, 5, icpcFailedLine("cannot open the input file in") + feedbackFailure, "(none)"},
       // The input's second open (to measure it) fails; its streams closed, the
       // feedback is written.
-      {5, 5, icpcFailedLine("cannot open the input file in"),
-       icpcFailedLine("cannot open the input file in")},
-      {6, 5, icpcFailedLine("cannot open the answer file ans"),
-       icpcFailedLine("cannot open the answer file ans")},
-      {7, 43, wrong, wrong},
+      {5, 5, "", icpcFailedLine("cannot open the input file in")},
+      {6, 5, "", icpcFailedLine("cannot open the answer file ans")},
+      {7, 43, "", wrong},
   };
   for (const LimitCase& c : cases) {
     SCOPED_TRACE("descriptor limit " + std::to_string(c.limit));
@@ -984,7 +983,7 @@ TEST_P(CheckPlantedFeedback, FailsTheCheck) {
   close(ends[0]);
   EXPECT_EQ(result.signal, 0);
   EXPECT_EQ(result.exitCode, 5);
-  EXPECT_EQ(result.standardError, feedbackFailureMessage);
+  EXPECT_EQ(result.standardError, "");
   EXPECT_EQ(judgeMessage(), feedbackFailureMessage);
   EXPECT_EQ(score(), "(none)");
   EXPECT_EQ(contentsOf(scratch.file("target")), "target");

@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
         // two glyphs CMS rejects (¶ and §): those bytes show as escapes.
         EscapeCase{"ControlBytes", std::string("1 a\rb\nc\td\x1b\0\x7f", 12), wrong("a♪b◙c○d←␀⌂")},
         EscapeCase{"ControlBytesWhoseGlyphsCmsRejects", "1 \x14\x15", wrong("\\x14\\x15")},
-        EscapeCase{"HighBytesWhoseGlyphsCmsRejects", "1 \xf8\xf9\xfa\xfd\xff\xf1",
+        EscapeCase{"HighBytesWhoseGlyphsCmsRejects", "bytes 1 \xf8\xf9\xfa\xfd\xff\xf1",
                    wrong("\\xF8∙\\xFA\\xFD\\xFFё")},
         EscapeCase{"Utf8Kept", "utf8 1 ё€𝄞", wrong("ё€𝄞")},
         EscapeCase{"Utf8ControlCharacters", "utf8 1 a\rb\x14", wrong("a♪b\\x14")},

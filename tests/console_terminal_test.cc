@@ -52,32 +52,53 @@ TEST(ConsoleTerminal, VerdictsInColourEndingInTheDefault) {
   }
 }
 
-// Under the ICPC protocol standard error gets judgemessage.txt's line, also on a
-// terminal: no colour, no bell, a line feed.
+// Under the ICPC protocol standard error gets judgemessage.txt's line where a person
+// reads it, on a terminal: no colour, no bell, a line feed. Anywhere else it gets the
+// line only when judgemessage.txt cannot take it, since judges show that file (and
+// one appends standard error to it).
 TEST(ConsoleTerminal, IcpcValidatorReportsPlainLines) {
   ScratchDirectory scratch;
   writeFile(scratch.file("in"), "");
   writeFile(scratch.file("ans"), "42");
   writeFile(scratch.file("out"), "43");
   ASSERT_EQ(mkdir(scratch.file("feedback").c_str(), 0755), 0);
-  ProgramRun run = runProgram({.program = ICPC_COMPARE,
-                               .arguments = {"validator", "0", "in", "ans", "feedback"},
-                               .workingDirectory = scratch.path(),
-                               .standardInputFile = "out",
-                               .onTerminal = true});
-  EXPECT_EQ(run.exitCode, 43);
-  EXPECT_EQ(run.standardError, "wrong answer: 3 вместо 2\n");
-  std::string message;
-  ASSERT_TRUE(readFile(scratch.file("feedback/judgemessage.txt"), message));
-  EXPECT_EQ(message, "wrong answer: 3 вместо 2\n");
+  const auto validate = [&](const std::string& feedback, const std::string& argument,
+                            bool onTerminal) {
+    std::vector<std::string> arguments = {"validator", "0", "in", "ans", feedback};
+    if (!argument.empty()) arguments.push_back(argument);
+    return runProgram({.program = ICPC_COMPARE,
+                       .arguments = arguments,
+                       .workingDirectory = scratch.path(),
+                       .standardInputFile = "out",
+                       .onTerminal = onTerminal});
+  };
+  const std::string wrong = "wrong answer: 3 вместо 2\n";
+  for (const bool onTerminal : {true, false}) {
+    SCOPED_TRACE(onTerminal ? "on a terminal" : "on a pipe");
+    ProgramRun run = validate("feedback", "", onTerminal);
+    EXPECT_EQ(run.exitCode, 43);
+    EXPECT_EQ(run.standardError, onTerminal ? wrong : "");
+    std::string message;
+    ASSERT_TRUE(readFile(scratch.file("feedback/judgemessage.txt"), message));
+    EXPECT_EQ(message, wrong);
 
-  run = runProgram({.program = ICPC_COMPARE,
-                    .arguments = {"validator", "0", "in", "ans", "feedback", "extra"},
-                    .workingDirectory = scratch.path(),
-                    .standardInputFile = "out",
-                    .onTerminal = true});
-  EXPECT_EQ(run.exitCode, 5);
-  EXPECT_EQ(run.standardError, "judge error: unknown argument extra\n");
+    run = validate("feedback", "extra", onTerminal);
+    EXPECT_EQ(run.exitCode, 5);
+    EXPECT_EQ(run.standardError, onTerminal ? "judge error: unknown argument extra\n" : "");
+
+    // A plain accept writes no judgemessage.txt: a terminal still hears it.
+    writeFile(scratch.file("out"), "42");
+    run = validate("feedback", "", onTerminal);
+    EXPECT_EQ(run.exitCode, 42);
+    EXPECT_EQ(run.standardError, onTerminal ? "accepted\n" : "");
+    EXPECT_FALSE(readFile(scratch.file("feedback/judgemessage.txt"), message));
+    writeFile(scratch.file("out"), "43");
+
+    // No feedback directory: the line goes to standard error, once, wherever it leads.
+    run = validate("none", "", onTerminal);
+    EXPECT_EQ(run.exitCode, 5);
+    EXPECT_EQ(run.standardError, "judge error: cannot write to the feedback directory none\n");
+  }
 }
 
 TEST(ConsoleTerminal, FailedCheckRingsTheBellAfterItsVerdict) {

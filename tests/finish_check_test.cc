@@ -20,8 +20,8 @@ struct FinishCase {
   std::string console;
   int resultFileExitCode;  // with a result file named
   std::string resultFile;  // its contents in UTF-8; empty: none is written
-  // Under the ICPC protocol: the exit code, judgemessage.txt (also the line on
-  // standard error) and score.txt (empty: none is left).
+  // Under the ICPC protocol: the exit code, judgemessage.txt and score.txt (empty:
+  // none is left).
   int icpcExitCode;
   std::string judgeMessage;
   std::string score;
@@ -66,7 +66,8 @@ TEST_P(FinishCheck, AsAnIcpcValidator) {
                                      .workingDirectory = scratch.path(),
                                      .standardInputFile = "out"});
   EXPECT_EQ(run.exitCode, c.icpcExitCode);
-  EXPECT_EQ(run.standardError, c.judgeMessage);
+  // Standard error is no terminal, and judgemessage.txt was written: nothing there.
+  EXPECT_EQ(run.standardError, "");
   std::string judgeMessage;
   std::string score;
   readFile(scratch.file("feedback/judgemessage.txt"), judgeMessage);
@@ -233,6 +234,124 @@ TEST(FinishCheckComment, LongCommentKeepsItsFirst255Bytes) {
   ASSERT_TRUE(readFile(scratch.file("feedback/judgemessage.txt"), result));
   EXPECT_EQ(result, "wrong answer: " + std::string(255, 'c') + "\n");
 }
+
+// One comment through every call that takes one, given as a string (UTF-8) or as a
+// code page text (cp866("...") or a ByteString): each reaches every protocol as the
+// same text, UTF-8 under the ICPC and CMS protocols and code page 866 under the
+// classic one.
+struct EncodingCase {
+  const char* name;
+  std::string request;  // the driver's input file (tests/finish_as_asked.h)
+  int exitCode;         // classic, on the console
+  std::string console;
+  std::string resultFile;  // in UTF-8, stored in code page 866
+  int icpcExitCode;
+  std::string judgeMessage;  // empty: none is written
+  std::string teamMessage;   // empty: none is written
+  std::string score;         // empty: none is written
+  CmsDelivered cms;
+};
+
+void PrintTo(const EncodingCase& c, std::ostream* stream) { *stream << c.name; }
+std::string encodingName(const ::testing::TestParamInfo<EncodingCase>& info) {
+  return info.param.name;
+}
+
+class FinishCheckEncoding : public ::testing::TestWithParam<EncodingCase> {};
+
+TEST_P(FinishCheckEncoding, IsTheSameTextUnderEveryProtocol) {
+  const EncodingCase& c = GetParam();
+  ScratchDirectory scratch;
+  writeFile(scratch.file("in"), c.request);
+  writeFile(scratch.file("out"), "");
+  writeFile(scratch.file("ans"), "");
+
+  ProgramRun run = runProgram({FINISH_DRIVER, {"finish", "in", "out", "ans"}, scratch.path(), {}});
+  EXPECT_EQ(run.exitCode, c.exitCode);
+  EXPECT_EQ(run.standardError, c.console);
+  run = runProgram({FINISH_DRIVER, {"finish", "in", "out", "ans", "res"}, scratch.path(), {}});
+  EXPECT_EQ(run.exitCode, 0);
+  std::string bytes;
+  ASSERT_TRUE(readFile(scratch.file("res"), bytes));
+  EXPECT_EQ(bytes, toCp866(c.resultFile));
+
+  ASSERT_EQ(mkdir(scratch.file("feedback").c_str(), 0755), 0);
+  run = runProgram({.program = FINISH_DRIVER_ICPC,
+                    .arguments = {"finish", "in", "ans", "feedback"},
+                    .workingDirectory = scratch.path(),
+                    .standardInputFile = "out"});
+  EXPECT_EQ(run.exitCode, c.icpcExitCode);
+  EXPECT_EQ(run.standardError, "");
+  bytes.clear();
+  EXPECT_EQ(readFile(scratch.file("feedback/judgemessage.txt"), bytes), !c.judgeMessage.empty());
+  EXPECT_EQ(bytes, c.judgeMessage);
+  bytes.clear();
+  EXPECT_EQ(readFile(scratch.file("feedback/teammessage.txt"), bytes), !c.teamMessage.empty());
+  EXPECT_EQ(bytes, c.teamMessage);
+  bytes.clear();
+  EXPECT_EQ(readFile(scratch.file("feedback/score.txt"), bytes), !c.score.empty());
+  EXPECT_EQ(bytes, c.score);
+
+  run = runProgram({FINISH_DRIVER_CMS, {"finish", "in", "ans", "out"}, scratch.path(), {}});
+  EXPECT_EQ(run.exitCode, c.cms.exitCode);
+  EXPECT_EQ(run.standardOutput, c.cms.outcome);
+  EXPECT_EQ(run.standardError, c.cms.standardError);
+  EXPECT_TRUE(cmsAcceptsMessages(run.standardError));
+}
+
+const std::string text = "ответ неверен";
+EncodingCase wrongAnswerIn(const char* name, const std::string& request) {
+  return {name,
+          request,
+          1,
+          "WA Неверный ответ " + text + " \r\n",
+          resultFile("1", "WA Неверный ответ", text),
+          43,
+          "wrong answer: " + text + "\n",
+          "",
+          "",
+          cmsScored("0.0", "wrong", "wrong answer: " + text)};
+}
+EncodingCase gradeIn(const char* name, const std::string& request) {
+  return {name,
+          request,
+          9,
+          "PC3" + partial + " " + text + " \r\n",
+          resultFile("9", "PC3" + partial, text),
+          42,
+          "partially correct, grade 3: " + text + "\n",
+          "",
+          "3\n",
+          cmsScored("0.03", "partial", "partially correct, grade 3: " + text)};
+}
+EncodingCase teamMessageIn(const char* name, const std::string& request) {
+  return {name,        request, 0,  "ok  \r\n", resultFile("0", "ok", ""), 42, "",
+          text + "\n", "",
+          CmsDelivered{0, "1.0\n", text + "\nADMIN_MESSAGE: accepted\n"}};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CallForms, FinishCheckEncoding,
+    ::testing::Values(
+        wrongAnswerIn("FinishCheckWithAString", "form finishString"),
+        wrongAnswerIn("FinishCheckWithACodePageText", "form finishCp866"),
+        wrongAnswerIn("WrongAnswerWithAString", "form wrongAnswerString"),
+        wrongAnswerIn("WrongAnswerWithACodePageText", "form wrongAnswerCp866"),
+        gradeIn("FinishWithGradeWithAString", "form gradeString"),
+        gradeIn("FinishWithGradeWithACodePageText", "form gradeCp866"),
+        gradeIn("PartiallyCorrectWithACodePageText", "form partialCp866"),
+        teamMessageIn("TeamMessageWithAString", "form teamString"),
+        teamMessageIn("TeamMessageWithACodePageText", "form teamCp866"),
+        // A string read at run time is UTF-8 too; what code page 866 lacks is '?' under
+        // the classic protocol alone.
+        EncodingCase{"StringBeyondTheCodePage", "1 ответ ≠ 3", 1,
+                     "WA Неверный ответ ответ ? 3 \r\n",
+                     resultFile("1", "WA Неверный ответ", "ответ ? 3"), 43,
+                     "wrong answer: ответ ≠ 3\n", "", "",
+                     cmsScored("0.0", "wrong", "wrong answer: ответ ≠ 3")},
+        // A ByteString is code page 866 by its type, whatever the bytes came from.
+        wrongAnswerIn("ByteStringOfCodePageBytes", "bytes 1 " + toCp866(text))),
+    encodingName);
 
 }  // namespace
 }  // namespace check::testing

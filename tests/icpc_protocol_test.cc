@@ -27,7 +27,8 @@ struct EnvelopeCase {
   Input input;
   std::string output;  // the team's output, by file or pipe
   int exitCode;
-  std::string console;       // standard error
+  // Standard error, a pipe here: only a line that judgemessage.txt could not take.
+  std::string console;
   std::string judgeMessage;  // feedback/judgemessage.txt afterwards; "" none
 };
 
@@ -97,7 +98,7 @@ const std::string usage =
     "judge error: usage: validator <input file> <answer file> <feedback dir> [<arguments>] < "
     "<output file>\n";
 
-// A failed check with `comment`: the line on the console and in judgemessage.txt.
+// A failed check with `comment`: its line in judgemessage.txt, or on standard error.
 std::string failedLine(const std::string& comment) { return "judge error: " + comment + "\n"; }
 
 const std::vector<std::string> standard = {"in", "ans", "feedback"};
@@ -112,17 +113,17 @@ INSTANTIATE_TEST_SUITE_P(
                      Input::File,
                      "1",
                      5,
-                     failedLine("unknown argument case_sensitive"),
+                     "",
                      failedLine("unknown argument case_sensitive")},
         EnvelopeCase{"FeedbackDirectoryWithSeparator",
                      {"in", "ans", "feedback/"},
                      Input::File,
                      "1",
                      42,
-                     "accepted\n",
+                     "",
                      ""},
         EnvelopeCase{"FeedbackDirectoryWithoutSeparator", standard, Input::File, "1", 42,
-                     "accepted\n", ""},
+                     "", ""},
         EnvelopeCase{"MissingFeedbackDirectory",
                      {"in", "ans", "none/"},
                      Input::File,
@@ -142,41 +143,41 @@ INSTANTIATE_TEST_SUITE_P(
                      Input::File,
                      "1",
                      5,
-                     failedLine("cannot open the input file none: no such file"),
+                     "",
                      failedLine("cannot open the input file none: no such file")},
         EnvelopeCase{"InputReadError",
                      {"/proc/self/mem", "ans", "feedback"},
                      Input::File,
                      "1",
                      5,
-                     failedLine("cannot read the file (/proc/self/mem)"),
+                     "",
                      failedLine("cannot read the file (/proc/self/mem)")},
         EnvelopeCase{"DirectoryAsAnswer",
                      {"in", "feedback", "feedback"},
                      Input::File,
                      "1",
                      5,
-                     failedLine("cannot open the answer file feedback: a directory"),
+                     "",
                      failedLine("cannot open the answer file feedback: a directory")}),
     caseName);
 
 INSTANTIATE_TEST_SUITE_P(
     StandardInput, IcpcEnvelope,
     ::testing::Values(
-        EnvelopeCase{"RegularFile", standard, Input::File, "1\n", 42, "accepted\n", ""},
-        EnvelopeCase{"PipeAccepted", standard, Input::Pipe, "1\n", 42, "accepted\n", ""},
-        EnvelopeCase{"PipeRejected", standard, Input::Pipe, "2\n", 43, "wrong answer: 2 вместо 1\n",
+        EnvelopeCase{"RegularFile", standard, Input::File, "1\n", 42, "", ""},
+        EnvelopeCase{"PipeAccepted", standard, Input::Pipe, "1\n", 42, "", ""},
+        EnvelopeCase{"PipeRejected", standard, Input::Pipe, "2\n", 43, "",
                      "wrong answer: 2 вместо 1\n"},
         EnvelopeCase{"PipePastOneBuffer", standard, Input::Pipe, "1" + std::string(300000, ' '), 42,
-                     "accepted\n", ""},
+                     "", ""},
         EnvelopeCase{"Closed", standard, Input::Closed, "", 5,
-                     failedLine("cannot open the standard input"),
+                     "",
                      failedLine("cannot open the standard input")},
         EnvelopeCase{"Directory", standard, Input::Directory, "", 5,
-                     failedLine("cannot open the standard input"),
+                     "",
                      failedLine("cannot open the standard input")},
         EnvelopeCase{"ReadError", standard, Input::ReadError, "", 5,
-                     failedLine("cannot read the file (standard input)"),
+                     "",
                      failedLine("cannot read the file (standard input)")}),
     caseName);
 
@@ -205,14 +206,14 @@ INSTANTIATE_TEST_SUITE_P(
                      Input::Closed,
                      "",
                      5,
-                     failedLine("cannot open the input file none: no such file"),
+                     "",
                      failedLine("cannot open the input file none: no such file")},
         EnvelopeCase{"AnswerBeforeStandardInput",
                      {"in", "none", "feedback"},
                      Input::Closed,
                      "",
                      5,
-                     failedLine("cannot open the answer file none: no such file"),
+                     "",
                      failedLine("cannot open the answer file none: no such file")}),
     caseName);
 
@@ -247,7 +248,7 @@ TEST(IcpcStandardInput, NonBlockingPipeIsWaitedFor) {
   close(readEnd);
   waitpid(writer, nullptr, 0);
   EXPECT_EQ(run.exitCode, 42);
-  EXPECT_EQ(run.standardError, "accepted\n");
+  EXPECT_EQ(run.standardError, "");
 }
 
 }  // namespace

@@ -119,7 +119,8 @@ TEST_F(Interactive, GuessNumberAgainstEveryTeam) {
     EXPECT_EQ(pass.validator.signal, 0);
     EXPECT_EQ(pass.feedback.judgeMessage.content.substr(0, test.judgeMessage.size()),
               test.judgeMessage);
-    EXPECT_EQ(pass.validatorError, pass.feedback.judgeMessage.content);
+    // The verdict's line is judgemessage.txt's alone: standard error is no terminal.
+    EXPECT_EQ(pass.validatorError, "");
     EXPECT_LT(pass.validator.maxResidentKiB, 16 * 1024);
   }
 }

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <set>
@@ -115,7 +116,7 @@ TEST_F(Passes, CarryTheirNumberStateAndMessages) {
   takeNextPass();
   const ProgramRun last = pass("ok");
   EXPECT_EQ(last.exitCode, 42);
-  EXPECT_EQ(last.standardError, "accepted: pass 3, state \"xx\"\n");
+  EXPECT_EQ(last.standardError, "");  // the line is judgemessage.txt's alone
   EXPECT_EQ(feedback("judgemessage.txt"),
             "accepted: pass 1, state \"\"\n"
             "accepted: pass 2, state \"x\"\n"
@@ -143,7 +144,7 @@ TEST_F(Passes, NoNextPassBesideAnyOtherVerdict) {
     takeNextPass();
     const ProgramRun run = pass(c.output);
     EXPECT_EQ(run.exitCode, c.exitCode) << c.output;
-    EXPECT_EQ(run.standardError, c.line) << c.output;
+    EXPECT_EQ(run.standardError, "") << c.output;
     EXPECT_EQ(feedback("judgemessage.txt"), "accepted: pass 1, state \"\"\n" + c.line) << c.output;
     EXPECT_EQ(feedbackFiles(), std::set<std::string>{"judgemessage.txt"}) << c.output;
   }
@@ -164,7 +165,7 @@ TEST_F(Passes, TakeNextpassInByItsPath) {
   EXPECT_EQ(feedback("nextpass.in"), "pass 3\n");
   const ProgramRun last = passOn("ok");
   EXPECT_EQ(last.exitCode, 42);
-  EXPECT_EQ(last.standardError, "accepted: pass 3, state \"xx\"\n");
+  EXPECT_EQ(last.standardError, "");  // the line is judgemessage.txt's alone
   EXPECT_EQ(feedbackFiles(), std::set<std::string>{"judgemessage.txt"});
 }
 
@@ -192,7 +193,7 @@ TEST_F(Passes, AStaleRecordStartsAtPassOne) {
     writeFile(scratch_.file("feedback/score.txt"), "99\n");
     const ProgramRun run = pass(c.output);
     EXPECT_EQ(run.exitCode, c.exitCode) << c.name;
-    EXPECT_EQ(run.standardError, c.line) << c.name;
+    EXPECT_EQ(run.standardError, "") << c.name;  // the line is judgemessage.txt's alone
     EXPECT_EQ(feedback("judgemessage.txt"), c.line) << c.name;
     EXPECT_EQ(feedbackFiles(), std::set<std::string>{"judgemessage.txt"}) << c.name;
   }
@@ -262,7 +263,7 @@ TEST_F(Passes, AStateThatCannotBeLoadedFailsThePass) {
       c.make(scratch_.file("feedback/" + c.file));
       const ProgramRun run = pass(problem.lastOutput, problem.program);
       EXPECT_EQ(run.exitCode, 5) << name;
-      EXPECT_EQ(run.standardError, c.line) << name;
+      EXPECT_EQ(run.standardError, "") << name;  // the line is judgemessage.txt's alone
       EXPECT_EQ(feedback("judgemessage.txt"), problem.firstLine + c.line) << name;
       std::remove(scratch_.file("moved").c_str());
       EXPECT_EQ(feedbackFiles(), std::set<std::string>{"judgemessage.txt"}) << name;
@@ -283,9 +284,11 @@ TEST_F(Passes, AStateThatMemoryCannotHoldFailsThePass) {
     setrlimit(RLIMIT_AS, &limit);
   });
   EXPECT_EQ(run.exitCode, 5);
-  EXPECT_TRUE(run.standardError.starts_with("judge error: no memory left to keep "))
-      << run.standardError;
-  EXPECT_EQ(feedback("judgemessage.txt"), "accepted: pass 1, a big state\n" + run.standardError);
+  EXPECT_EQ(run.standardError, "");  // the line is judgemessage.txt's alone
+  const std::string message = feedback("judgemessage.txt");
+  EXPECT_TRUE(message.starts_with("accepted: pass 1, a big state\njudge error: no memory left to keep "))
+      << message;
+  EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 2) << message;
   EXPECT_EQ(feedbackFiles(), std::set<std::string>{"judgemessage.txt"});
 }
 
@@ -342,7 +345,8 @@ TEST_F(Passes, InjectedFaultsOfALaterPassFailIt) {
     readFile(trace, log);
     EXPECT_NE(log.find("(INJECTED)"), std::string::npos) << name;
     EXPECT_EQ(run.exitCode, 5) << name;
-    EXPECT_EQ(run.standardError, c.line) << name;
+    // Standard error gets the line only where judgemessage.txt could not take it.
+    EXPECT_EQ(run.standardError, c.messageKept ? "" : c.line) << name;
     EXPECT_EQ(feedback("judgemessage.txt"), c.messageKept ? first + c.line : "") << name;
     EXPECT_EQ(feedbackFiles(),
               c.messageKept ? std::set<std::string>{"judgemessage.txt"} : std::set<std::string>{})

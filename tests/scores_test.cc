@@ -14,8 +14,8 @@
 namespace check::testing {
 namespace {
 
-// The ICPC protocol's verdict: exit code, judgemessage.txt (also the line on standard
-// error), score.txt and score_multiplier.txt ("" when absent).
+// The ICPC protocol's verdict: exit code, judgemessage.txt, score.txt and
+// score_multiplier.txt ("" when absent).
 struct IcpcScore {
   int exitCode;
   std::string judgeMessage;
@@ -51,6 +51,10 @@ CmsDelivered cmsGraded(const std::string& outcome, const std::string& word, int 
 }
 const std::string extraLeft =
     "output line 1, column 1, token 1: expected the end of the output, found \"extra\"";
+std::string fractionFault(const std::string& fraction) {
+  return "a score fraction must be right of total with 0 <= right <= total and total > 0: " +
+         fraction;
+}
 
 // clang-format off
 const ScoreCase scoreCases[] = {
@@ -92,6 +96,43 @@ const ScoreCase scoreCases[] = {
      "1e-40 \r\n",
      {42, scored, "", "1e-40\n"}, {42, scored, "1e-38\n", ""}, {42, scored, "", "1e-40\n"},
      cmsScoredAs("1e-40", "partial")},
+    // A fraction k of n is the multiplier k / n, exact where it ends, else to 100
+    // significant digits; it is delivered as a multiplier is.
+    {"FractionThatEnds", "fraction 7 8\n", "", 5,
+     "ОШИБКА a score multiplier that is no whole per cent cannot be given under this protocol: "
+     "0.875 \r\n",
+     {42, scored, "", "0.875\n"}, {42, scored, "87.5\n", ""}, {42, scored, "", "0.875\n"},
+     cmsScoredAs("0.875", "partial")},
+    {"FractionOfWholePercent", "fraction 3 4\n", "", 81, "PC75 Частично верный ответ scored \r\n",
+     {42, scored, "", "0.75\n"}, {42, scored, "75\n", ""}, {42, scored, "", "0.75\n"},
+     cmsScoredAs("0.75", "partial")},
+    {"FractionThatRepeats", "fraction 2 3\n", "", 5,
+     "ОШИБКА a score multiplier that is no whole per cent cannot be given under this protocol: "
+     "0.6666666666666666666666666666666666666666666666666666666666666666666666666666666666666666666666666667 \r\n",
+     {42, scored, "", "0.6666666666666666666666666666666666666666666666666666666666666666666666666666666666666666666666666667\n"}, {42, scored, "66.66666666666666666666666666666666666666666666666666666666666666666666666666666666666666666666666667\n", ""},
+     {42, scored, "", "0.6666666666666666666666666666666666666666666666666666666666666666666666666666666666666666666666666667\n"}, cmsScoredAs("0.6666666666666666666666666666666666666666666666666666666666666666666666666666666666666666666666666667", "partial")},
+    // Near 2^63, where ten times a remainder would not fit 64 bits.
+    {"FractionOfLargeCounts", "fraction 9223372036854775806 9223372036854775807\n", "", 5,
+     "ОШИБКА a score multiplier that is no whole per cent cannot be given under this protocol: "
+     "0.9999999999999999998915797827514495565874997764047829537764600360988715814000520614171834442264184363 \r\n",
+     {42, scored, "", "0.9999999999999999998915797827514495565874997764047829537764600360988715814000520614171834442264184363\n"},
+     {42, scored, "99.99999999999999998915797827514495565874997764047829537764600360988715814000520614171834442264184363\n", ""},
+     {42, scored, "", "0.9999999999999999998915797827514495565874997764047829537764600360988715814000520614171834442264184363\n"},
+     cmsScoredAs("0.9999999999999999998915797827514495565874997764047829537764600360988715814000520614171834442264184363", "partial")},
+    {"FractionAllRight", "fraction 5 5\n", "", 0, "ok scored \r\n",
+     {42, scored, "", "1\n"}, {42, scored, "100\n", ""}, {42, scored, "", "1\n"},
+     cmsScoredAs("1.0", "success")},
+    {"FractionNoneRight", "fraction 0 5\n", "", 6, "PC Частично верный ответ scored \r\n",
+     {42, scored, "", "0\n"}, {42, scored, "0\n", ""}, {42, scored, "", "0\n"},
+     cmsScoredAs("0.0", "wrong")},
+    {"FractionPastTheTotal", "fraction 6 5\n", "", 5,
+     "ОШИБКА " + fractionFault("6 of 5") + " \r\n",
+     {5, judgeError(fractionFault("6 of 5")), "", ""}, {5, judgeError(fractionFault("6 of 5")), "", ""},
+     {5, judgeError(fractionFault("6 of 5")), "", ""}, cmsFailed(fractionFault("6 of 5"))},
+    {"FractionOfNothing", "fraction 0 0\n", "", 5,
+     "ОШИБКА " + fractionFault("0 of 0") + " \r\n",
+     {5, judgeError(fractionFault("0 of 0")), "", ""}, {5, judgeError(fractionFault("0 of 0")), "", ""},
+     {5, judgeError(fractionFault("0 of 0")), "", ""}, cmsFailed(fractionFault("0 of 0"))},
     {"MultiplierPastOne", "multiplier 1.5\n", "", 5,
      "ОШИБКА a score multiplier must be in [0, 1]: 1.5 \r\n",
      {5, judgeError("a score multiplier must be in [0, 1]: 1.5"), "", ""},
@@ -149,7 +190,7 @@ void expectIcpc(const char* program, const ScoreCase& c, const IcpcScore& expect
                                      .workingDirectory = scratch.path(),
                                      .standardInputFile = "out"});
   EXPECT_EQ(run.exitCode, expected.exitCode);
-  EXPECT_EQ(run.standardError, expected.judgeMessage.empty() ? "accepted\n" : expected.judgeMessage);
+  EXPECT_EQ(run.standardError, "");  // no terminal: the line is judgemessage.txt's alone
   std::string judgeMessage, score, multiplier;
   readFile(scratch.file("feedback/judgemessage.txt"), judgeMessage);
   readFile(scratch.file("feedback/score.txt"), score);
@@ -178,35 +219,49 @@ INSTANTIATE_TEST_SUITE_P(Cases, Scores, ::testing::ValuesIn(scoreCases), caseNam
 
 // The team's message: under the ICPC protocol written for a verdict of the team's,
 // never for a failed check, a stale one never shown; under the CMS protocol the
-// contestant's line in place of CMS's own words, escaped as every line there.
+// contestant's line in place of CMS's own words, escaped as every line there. It goes
+// with the body's own verdict: an accept that the framework's end rules turn into a
+// rejection carries none.
 TEST(TeamMessage, OnlyAsTheBodyGivesIt) {
   struct Case {
     std::string request;
+    std::string output;
     int exitCode;
     std::string teamMessage;
     CmsDelivered cms;
   };
+  const std::string blanksLeft = "wrong output format: more than blanks left in the output";
+  const std::string tokenLeft =
+      "wrong output format: output line 1, column 3, token 2: expected the end of the output, "
+      "found \"2\"";
   const Case cases[] = {
       {"ok team well done\n",
+       "",
        42,
        "well done\n",
        {0, "1.0\n", "well done\nADMIN_MESSAGE: accepted\n"}},
       {"wa team try \x01 again\n",
+       "",
        43,
        "try \xE2\x98\xBA again\n",
        {0, "0.0\n", "try \xE2\x98\xBA again\nADMIN_MESSAGE: wrong answer: wrong\n"}},
       {"multiplier 0.5 team \xC2\xB1 half \x14\n",
+       "",
        42,
        "\xC2\xB1 half \xC2\xB6\n",
        {0, "0.5\n", "\\xC2\\xB1 half \\x14\nADMIN_MESSAGE: accepted: scored\n"}},
-      {"fail team never shown\n", 5, "", cmsFailed("failed")},
-      {"ok\n", 42, "", cmsScored("1.0", "success", "accepted")},
+      {"fail team never shown\n", "", 5, "", cmsFailed("failed")},
+      {"ok\n", "", 42, "", cmsScored("1.0", "success", "accepted")},
+      {"unread team well done\n", "", 42, "well done\n",
+       {0, "1.0\n", "well done\nADMIN_MESSAGE: accepted\n"}},
+      {"unread team well done\n", "1\n", 43, "", cmsScored("0.0", "wrong", blanksLeft)},
+      {"onetoken team well done\n", "1 2\n", 43, "", cmsScored("0.0", "wrong", tokenLeft)},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.request);
+    SCOPED_TRACE(c.request + " on " + c.output);
     ScratchDirectory scratch;
     writeFile(scratch.file("in"), c.request);
-    writeFile(scratch.file("out"), "");
+    writeFile(scratch.file("out"), c.output);
     writeFile(scratch.file("ans"), "");
     ASSERT_EQ(mkdir(scratch.file("feedback").c_str(), 0755), 0);
     writeFile(scratch.file("feedback/teammessage.txt"), "earlier\n");

@@ -1,8 +1,10 @@
 // ByteString: the checker's one text type, a byte string of at most 255 bytes.
 //
-// Every comment, description and file name the checker reports is a ByteString in
-// code page 866. Appending keeps the first 255 bytes and silently drops the rest,
-// so building a comment from hostile file contents can never overflow or fail.
+// The framework's own comments, descriptions and file names are ByteStrings in code
+// page 866: a call that takes a comment takes a ByteString as code page 866 by its
+// type, and a plain string as UTF-8 (framework/finish_check.h, framework/message.h).
+// Appending keeps the first 255 bytes and silently drops the rest, so building a
+// comment from hostile file contents can never overflow or fail.
 #pragma once
 
 #include <cstddef>
@@ -30,6 +32,8 @@ class ByteString {
     length_ = static_cast<std::uint8_t>(length_ + taken);
     return *this;
   }
+  /// Appends as much of another byte string as fits.
+  constexpr ByteString& append(const ByteString& text) { return append(text.view()); }
   /// Appends one byte if there is room for it.
   constexpr ByteString& append(char byte) { return append(std::string_view(&byte, 1)); }
 
@@ -58,6 +62,10 @@ class ByteString {
 
 /// Concatenation that keeps the first 255 bytes.
 constexpr ByteString operator+(ByteString left, std::string_view right) {
+  return left.append(right);
+}
+/// The same for another byte string (a code page text, say).
+constexpr ByteString operator+(ByteString left, const ByteString& right) {
   return left.append(right);
 }
 /// Appending one byte, if there is room for it.

@@ -1,15 +1,19 @@
-// Code page 866: the encoding of every text the checker holds, compares and writes
-// to the result file.
+// Code page 866: the encoding of the classic protocol's texts, and of the framework's
+// own byte strings (text/byte_string.h).
 //
 // The system's texts are written readably in UTF-8 in the source and turned into
 // code page 866 bytes at compile time by `cp866`; a character that the code page
-// cannot hold fails the build.
+// cannot hold fails the build. A code page text is chosen by its type: it converts to
+// a ByteString, never implicitly to a std::string_view, which is UTF-8 wherever a
+// comment is taken; each call that takes a comment takes a Cp866Text as code page 866.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+
+#include "text/byte_string.h"
 
 namespace check {
 
@@ -41,10 +45,11 @@ struct Cp866Text {
   std::array<char, N> bytes{};  ///< the encoded bytes; the first `size` are the text
   std::size_t size = 0;         ///< the text's length in bytes
 
-  /// The text as a view of `bytes`.
+  /// The text's code page 866 bytes as a view of `bytes`.
   constexpr std::string_view view() const { return {bytes.data(), size}; }
-  /// The same view, so that a Cp866Text goes wherever a text does.
-  constexpr operator std::string_view() const { return view(); }
+  /// The text as a byte string, code page 866 as every ByteString; no conversion to a
+  /// std::string_view, which would be taken as UTF-8.
+  constexpr operator ByteString() const { return ByteString(view()); }  // NOLINT: same encoding
 };
 
 namespace detail {

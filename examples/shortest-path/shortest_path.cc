@@ -3,7 +3,9 @@
 // t cannot be reached. The output is the length, then the path's vertices from s to t
 // on one line (only -1 when t cannot be reached). The output's path must run along
 // edges (the lightest of parallel ones), start at s, end at t and weigh the length it
-// states; a path shorter than the answer's means the jury's answer is wrong.
+// states; a path shorter than the answer's means the jury's answer is wrong. Each
+// separator is read where it stands, so that a jury's answer checked with
+// space_change_sensitive must hold single spaces and a line feed after each line.
 #include "shortest_path.h"
 
 #include <algorithm>
@@ -30,12 +32,14 @@ void checkShortestPath() {
   constexpr std::int64_t longest = 1000000000000000000;
   const std::int64_t best = check::answer.readInt("length", -1, longest);
   const std::int64_t length = check::output.readInt("length", -1, longest);
+  check::output.newline();
   if (length == -1 && best != -1) check::wrongAnswer("a path of length ", best, " exists");
   if (length == -1) return;
   std::int64_t at = check::output.readInt("vertex", 1, n);
   if (at != s) check::output.wrongValue("the path starts at ", at, ", not at s = ", s);
   std::int64_t sum = 0;
   while (!check::output.atNewline()) {
+    check::output.space();
     const std::int64_t next = check::output.readInt("vertex", 1, n);
     const auto edge = lightest.find({std::min(at, next), std::max(at, next)});
     if (edge == lightest.end()) check::output.wrongValue("no edge joins ", at, " and ", next);
@@ -43,6 +47,7 @@ void checkShortestPath() {
     if (sum > length) check::output.wrongValue("the path weighs more than ", length);
     at = next;
   }
+  check::output.newline();
   if (at != t) check::output.wrongValue("the path ends at ", at, ", not at t = ", t);
   if (sum != length) check::wrongAnswer("the path weighs ", sum, ", not ", length);
   // A valid path shorter than the answer's: the jury's answer is wrong.

@@ -212,6 +212,8 @@ icpc_verdict() {  # NAME PROGRAM EXIT INPUT OUTPUT ANSWER JUDGEMESSAGE SCORE [AR
   (cd "$dir" && exec "$program" in ans feedback/ "$@" <out >stdout 2>stderr) || actual=$?
   [ "$actual" = "$exit_code" ] || fail "$name: exit code $actual, expected $exit_code"
   [ ! -s "$dir/stdout" ] || fail "$name: standard output is not empty"
+  # Standard error is no terminal: the line is judgemessage.txt's alone.
+  [ ! -s "$dir/stderr" ] || fail "$name: standard error is not empty"
   feedback_file "$name" "$dir/feedback/judgemessage.txt" "$message"
   feedback_file "$name" "$dir/feedback/score.txt" "$score"
   local others
@@ -258,8 +260,7 @@ for program in "$grades_icpc" "$judge/run" "$work/problem/without-build-script/v
     exec "$program" input.txt answer.txt "$work/feedback" <output.txt >"$work/stdout" \
       2>"$work/stderr") || actual=$?
   [ "$actual" = 42 ] || fail "$program: sample: exit code $actual, expected 42"
-  same_bytes "$program: sample: standard error" "$work/stderr" \
-    $'partially correct, grade 75: Верных строк: 3 из 4\n'
+  same_bytes "$program: sample: standard error" "$work/stderr" ''
   feedback_file "$program: sample" "$work/feedback/judgemessage.txt" \
     $'partially correct, grade 75: Верных строк: 3 из 4\n'
   feedback_file "$program: sample" "$work/feedback/score.txt" $'75\n'
@@ -524,18 +525,18 @@ same_bytes "constraints file" "$work/constraints" $'n n 0 0 5 5 2 100000\n'
 # The multi-pass example, its passes played by hand as a judge plays them: each pass
 # a plain run on the last pass's nextpass.in, taken away from the feedback directory.
 # judgemessage.txt gains a line a pass, and the test's verdict leaves nothing but it.
-# Runs the pass of TEAM-OUTPUT and checks its exit code, its line on standard error,
-# the next pass's input ("absent" for none), and then takes that input as the next
-# pass's.
-guess_pass() {  # PROGRAM EXIT STDERR TEAM-OUTPUT NEXTPASS
-  local dir=$work/passes actual=0 what="$1: pass on ${4%$'\n'}"
-  printf '%s' "$4" >"$dir/out"
+# Runs the pass of TEAM-OUTPUT and checks its exit code, that standard error is empty
+# (the pass's line is in judgemessage.txt, which passes_left checks), the next pass's
+# input ("absent" for none), and then takes that input as the next pass's.
+guess_pass() {  # PROGRAM EXIT TEAM-OUTPUT NEXTPASS
+  local dir=$work/passes actual=0 what="$1: pass on ${3%$'\n'}"
+  printf '%s' "$3" >"$dir/out"
   "$1" "$dir/in" "$dir/ans" "$dir/feedback/" <"$dir/out" >"$dir/stdout" 2>"$dir/stderr" || actual=$?
   [ "$actual" = "$2" ] || fail "$what: exit code $actual, expected $2"
-  same_bytes "$what: standard error" "$dir/stderr" "$3"
+  same_bytes "$what: standard error" "$dir/stderr" ''
   [ ! -s "$dir/stdout" ] || fail "$what: standard output is not empty"
-  feedback_file "$what" "$dir/feedback/nextpass.in" "$5"
-  [ "$5" = absent ] || mv "$dir/feedback/nextpass.in" "$dir/in"
+  feedback_file "$what" "$dir/feedback/nextpass.in" "$4"
+  [ "$4" = absent ] || mv "$dir/feedback/nextpass.in" "$dir/in"
 }
 # Starts a test of the game: n = 10, x = 7, a clean feedback directory.
 new_guess_test() {
@@ -553,23 +554,19 @@ passes_left() {  # PROGRAM MESSAGE
 }
 for program in "$work/guess-passes/guess-passes" "$work/judge/guess-passes/run"; do
   new_guess_test
-  guess_pass "$program" 42 $'accepted: guess 1: 5 >\n' $'5\n' $'10 1\n5 >\n'
-  guess_pass "$program" 42 $'accepted: guess 2: 8 <\n' $'8\n' $'10 2\n5 >\n8 <\n'
-  guess_pass "$program" 42 $'accepted: guessed in 3 passes\n' $'7\n' absent
+  guess_pass "$program" 42 $'5\n' $'10 1\n5 >\n'
+  guess_pass "$program" 42 $'8\n' $'10 2\n5 >\n8 <\n'
+  guess_pass "$program" 42 $'7\n' absent
   passes_left "$program" $'accepted: guess 1: 5 >\naccepted: guess 2: 8 <\naccepted: guessed in 3 passes\n'
 
   new_guess_test
-  guess_pass "$program" 42 $'accepted: guess 1: 5 >\n' $'5\n' $'10 1\n5 >\n'
-  guess_pass "$program" 43 \
-    $'wrong output format: output line 1, column 1, token 1: expected an integer y in [1, 10], found "x"\n' \
-    $'x\n' absent
+  guess_pass "$program" 42 $'5\n' $'10 1\n5 >\n'
+  guess_pass "$program" 43 $'x\n' absent
   passes_left "$program" \
     $'accepted: guess 1: 5 >\nwrong output format: output line 1, column 1, token 1: expected an integer y in [1, 10], found "x"\n'
 
   new_guess_test
-  guess_pass "$program" 43 \
-    $'wrong answer: output line 1, column 1, token 1: expected an integer y in [1, 10], found "11"\n' \
-    $'11\n' absent
+  guess_pass "$program" 43 $'11\n' absent
   passes_left "$program" \
     $'wrong answer: output line 1, column 1, token 1: expected an integer y in [1, 10], found "11"\n'
 done
@@ -592,7 +589,7 @@ interactive() {  # NAME PROGRAM EXIT JUDGEMESSAGE TEAM-SCRIPT [RECEIVED]
   (cd "$dir" && exec timeout 20 "$2" in ans feedback/ <from-team >to-team 2>stderr) || actual=$?
   wait "$team" || true
   [ "$actual" = "$3" ] || fail "$1: exit code $actual, expected $3"
-  same_bytes "$1: standard error" "$dir/stderr" "$4"
+  same_bytes "$1: standard error" "$dir/stderr" ''
   feedback_file "$1" "$dir/feedback/judgemessage.txt" "$4"
   [ -z "${6:-}" ] || same_bytes "$1: what the team read" "$dir/received" "$6"
 }

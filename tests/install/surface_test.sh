@@ -69,6 +69,8 @@ row right "" 'const std::int64_t n = check::input.readInt("n", 1, 10);
   if (check::nextPassInput.attached()) check::nextPassInput.writeLine(n);
   if (check::team.attached()) check::team.writeLine(n).flush();
   check::teamMessage("n = ", n);
+  if (n == 2) check::wrongAnswer(check::cp866("ответ неверен"));
+  if (n == 3) check::finishCheck(check::ResultWrongAnswer, check::cp866("ответ неверен"));
   check::output.wrongValue("wrong")'
 row "a reader of one's own" "$private" 'check::Reader mine(check::outputStream); mine.readInt("n")'
 row "a stream opened" "$private" 'check::outputStream.open("out", check::RoleOutput, false)'
@@ -86,6 +88,8 @@ row "the readers' end rule" "$undeclared" 'check::endReaders()'
 row "a delivery set" "$undeclared" 'check::setDelivery(nullptr)'
 row "a verdict delivered" "$undeclared" 'check::deliverVerdict({})'
 row "an accept settled" "$undeclared" 'check::finishAccepting({}, true, check::message(""))'
+row "a code page text as a string" 'conversion|convert' \
+  'const std::string_view text = check::cp866("ответ"); check::wrongAnswer(text)'
 row "the controls" "$unreachable" 'check::Controls::close(check::outputStream)'
 row "the controls' header" "$no_header" '' '#include "framework/controls.h"'
 row "the protocol's header" "$no_header" '' '#include "framework/protocol.h"'
