@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "framework/byte_blocks.h"
 #include "framework/constraints.h"
@@ -318,7 +319,8 @@ bool Reader::atNewline() {
 String Reader::readWord(std::string_view name, std::size_t minLength, std::size_t maxLength,
                         const CharSet& allowed) {
   if (!beforeToken()) lengthFault(Fault::format, Token{}, "a word", name, minLength, maxLength, {});
-  String word;
+  String& word = reading_;
+  word.shorten(0);
   Token token;
   const std::string_view bytes = stream_->bufferedBytes();
   std::size_t length = 0;
@@ -351,7 +353,7 @@ String Reader::readWord(std::string_view name, std::size_t minLength, std::size_
       }
     }
   }
-  return word;
+  return std::move(word);
 }
 
 namespace {
@@ -425,7 +427,8 @@ String Reader::readLine(std::string_view name, std::size_t minLength, std::size_
   if (strict && stream.atEnd()) {
     lengthFault(Fault::format, Token{}, "a line", name, minLength, maxLength, {});
   }
-  String text;
+  String& text = reading_;
+  text.shorten(0);
   Token line;
   bool carriageReturn = false;
   char lastByte = '\n';
@@ -469,7 +472,7 @@ String Reader::readLine(std::string_view name, std::size_t minLength, std::size_
     ++position_.line;
     position_.column = 1;
   }
-  return text;
+  return std::move(text);
 }
 
 void prepareReaders(StreamRole judged, Whitespace mode) {

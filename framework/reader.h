@@ -389,6 +389,10 @@ class Reader {
   bool used_ = false;
   bool prepared_ = false;  // by the protocol's start: the body's check function runs
   KeptBytes kept_;  // a literal's or chosen word's bytes across a refill, never past its limit
+  // The word or line being read, handed to the body when it is whole: held here, not
+  // on the call's stack, so that its bytes stay the reader's when a fault ends the
+  // check before the read returns.
+  String reading_;
 };
 
 /// A real that the body writes as text (a bound, a tolerance: "1e-6"), exactly; one

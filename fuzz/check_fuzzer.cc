@@ -219,11 +219,13 @@ bool plainText(std::string_view text) {
 }
 
 // What every finished ICPC check must meet: exit code 42, 43 or 5, and standard error
-// one line with no colour, also on a terminal, and no control byte but its final line
-// feed: the exit code's verdict in English, then nothing or ": " and the comment.
+// empty (the line is in judgemessage.txt) or one line with no colour, also on a
+// terminal, and no control byte but its final line feed: the exit code's verdict in
+// English, then nothing or ": " and the comment.
 void requireSoundIcpcLine(int exitCode, std::string_view console) {
   require(exitCode == 42 || exitCode == 43 || exitCode == 5, "not a verdict's exit code",
           std::to_string(exitCode));
+  if (console.empty()) return;
   constexpr ShownVerdict verdicts[] = {
       {"accepted", 42}, {"wrong answer", 43}, {"wrong output format", 43}, {"judge error", 5}};
   std::string_view rest = console;
@@ -303,9 +305,9 @@ void requireSoundOutcome(int exitCode, std::string_view console, bool terminal,
     text.remove_prefix(numberEnd + 2);
     require(startsWith(text, ".Result Description = "), "no result description line", *result);
     text.remove_prefix(22);
-    const std::string_view descriptions[] = {check::texts::verdictOk,
-                                             check::texts::verdictWrongAnswer,
-                                             check::texts::verdictWrongFormat};
+    const std::string_view descriptions[] = {check::texts::verdictOk.view(),
+                                             check::texts::verdictWrongAnswer.view(),
+                                             check::texts::verdictWrongFormat.view()};
     const std::string_view description = descriptions[number[0] - '0'];
     require(startsWith(text, description) && text.substr(description.size(), 2) == "\r\n",
             "the description is not the result number's", *result);

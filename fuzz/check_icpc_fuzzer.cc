@@ -153,11 +153,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::set<std::string> left = entriesOf(feedback);
   if (exitCode == 42) {
     expect(left.empty(), "an accept left feedback files");
-    expect(capturedError() == "accepted\n", "standard error is not the accept's line");
+    // Standard error is no terminal here and the feedback directory takes every line,
+    // so it stays empty.
+    expect(capturedError().empty(), "standard error was written beside the feedback");
   } else {
     const std::string_view verdictText = exitCode == 43 ? "wrong answer: " : "judge error: ";
     expect(message.starts_with(verdictText), "judgemessage.txt does not start with the verdict");
-    expect(capturedError() == message, "standard error is not judgemessage.txt's line");
+    expect(capturedError().empty(), "standard error repeats judgemessage.txt's line");
     expect(left == std::set<std::string>{judgeMessageName},
            "not exactly judgemessage.txt in the feedback directory");
     expect(messageWritten && message != staleMessage, "judgemessage.txt was not written");

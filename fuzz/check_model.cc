@@ -9,6 +9,16 @@
 namespace check::fuzz {
 namespace {
 
+// A text of the checker's as its bytes: a code page 866 text or a plain view alike.
+template <typename Text>
+std::string bytes(const Text& text) {
+  if constexpr (requires { text.view(); }) {
+    return std::string(text.view());
+  } else {
+    return std::string(std::string_view(text));
+  }
+}
+
 constexpr std::size_t limit = 255;
 
 std::string cut(std::string text) {
@@ -27,7 +37,7 @@ struct Verdict {
 constexpr char red[] = "\x1b[91m";
 
 Verdict failed(std::string comment, const Texts& texts = russianTexts) {
-  return {5, std::string(texts.verdictCheckFailed), red, cut(std::move(comment))};
+  return {5, bytes(texts.verdictCheckFailed), red, cut(std::move(comment))};
 }
 
 // The bytes a stream delivers: up to its end or, under the classic protocol, its
@@ -49,21 +59,21 @@ Verdict compare(std::string_view output, std::string_view answer,
     if (a == answer.size()) break;
     const char expected = answer[a++];
     if (o == output.size()) {
-      return {1, std::string(verdicts.verdictWrongAnswer), red,
-              cut(std::string(texts::endOfFileInstead) + expected)};
+      return {1, bytes(verdicts.verdictWrongAnswer), red,
+              cut(bytes(texts::endOfFileInstead) + expected)};
     }
     const char found = output[o++];
     if (found != expected) {
-      return {1, std::string(verdicts.verdictWrongAnswer), red,
-              cut(found + std::string(texts::foundInstead) + expected)};
+      return {1, bytes(verdicts.verdictWrongAnswer), red,
+              cut(found + bytes(texts::foundInstead) + expected)};
     }
   }
   while (o < output.size() && isBlank(output[o])) ++o;
   if (o < output.size()) {
-    return {2, std::string(verdicts.verdictWrongFormat), "\x1b[96m",
-            std::string(verdicts.extraOutput)};
+    return {2, bytes(verdicts.verdictWrongFormat), "\x1b[96m",
+            bytes(verdicts.extraOutput)};
   }
-  return {0, std::string(verdicts.verdictOk), "\x1b[92m", ""};
+  return {0, bytes(verdicts.verdictOk), "\x1b[92m", ""};
 }
 
 std::string programName(const CheckSetup& setup) {
@@ -82,7 +92,7 @@ Verdict settleIcpc(const CheckSetup& setup) {
   };
   const std::size_t count = setup.arguments.size() > 1 ? setup.arguments.size() - 1 : 0;
   if (count < 3) {
-    return failed("usage: " + programName(setup) + std::string(texts::usageParametersIcpc));
+    return failed("usage: " + programName(setup) + bytes(texts::usageParametersIcpc));
   }
   if (count > 3) return failed("unknown argument " + setup.arguments[4]);
   if (!setup.resultWritable) {
@@ -120,8 +130,8 @@ Verdict settleIcpc(const CheckSetup& setup) {
 Verdict settle(const CheckSetup& setup, std::string& resultName) {
   const std::size_t count = setup.arguments.size() > 1 ? setup.arguments.size() - 1 : 0;
   if (count != 3 && count != 4) {
-    return failed(std::string(texts::usageIntro) + "\r\n" + programName(setup) +
-                  std::string(texts::usageParameters));
+    return failed(bytes(texts::usageIntro) + "\r\n" + programName(setup) +
+                  bytes(texts::usageParameters));
   }
   if (count == 4) resultName = setup.arguments[4];
   std::string_view streams[3];
@@ -136,16 +146,16 @@ Verdict settle(const CheckSetup& setup, std::string& resultName) {
         // A directory is the output's absence; as the input or the answer it cannot
         // be opened, which fails the check.
         if (i == 1) {
-          return {2, std::string(texts::verdictWrongFormat), red,
-                  cut(std::string(texts::missingFile) + name)};
+          return {2, bytes(texts::verdictWrongFormat), red,
+                  cut(bytes(texts::missingFile) + name)};
         }
         if (setup.files[i] == FileState::Unreadable) {
-          return failed(std::string(texts::fileOpenError) + name);
+          return failed(bytes(texts::fileOpenError) + name);
         }
         break;
       case FileState::ReadError:
-        if (i == 1) return failed(std::string(texts::fileReadError));
-        return failed(std::string(texts::fileReadError) + " (" + name + ")");
+        if (i == 1) return failed(bytes(texts::fileReadError));
+        return failed(bytes(texts::fileReadError) + " (" + name + ")");
     }
   }
   return compare(streams[1], streams[2]);
@@ -167,20 +177,25 @@ std::string consoleOf(const Verdict& verdict, bool terminal) {
 CheckOutcome expectedIcpcOutcome(const CheckSetup& setup) {
   const Verdict verdict = settleIcpc(setup);
   CheckOutcome outcome;
-  // One line, the same on standard error (also on a terminal) and in judgemessage.txt.
+  // One line, the same in judgemessage.txt and, where a person reads it, on standard
+  // error.
   Utf8Text line;
   line.appendCp866(verdict.description, LineBreaks::Shown);
   if (!verdict.comment.empty())
     line.appendUtf8(": ").appendCp866(verdict.comment, LineBreaks::Shown);
-  outcome.console = std::string(line.view()) + "\n";
+  const std::string shown = std::string(line.view()) + "\n";
   outcome.exitCode = verdict.number == 5 ? 5 : verdict.number == 0 ? 42 : 43;
   // The feedback directory takes the verdict's line when it can, even that of a check
   // failed on its arguments; a plain accept writes nothing.
   const std::size_t count = setup.arguments.size() > 1 ? setup.arguments.size() - 1 : 0;
-  if (count >= 3 && setup.resultWritable && !(verdict.number == 0 && verdict.comment.empty())) {
+  const bool feedbackUsable = count >= 3 && setup.resultWritable;
+  if (feedbackUsable && !(verdict.number == 0 && verdict.comment.empty())) {
     outcome.resultWritten = true;
-    outcome.result = outcome.console;
+    outcome.result = shown;
   }
+  // Standard error shows it on a terminal, or where the feedback directory could not
+  // take it.
+  if (setup.terminal || !feedbackUsable) outcome.console = shown;
   return outcome;
 }
 
@@ -194,13 +209,13 @@ CheckOutcome expectedOutcome(const CheckSetup& setup) {
   if (verdict.number != 5 && !resultName.empty()) {
     if (setup.resultWritable) {
       outcome.resultWritten = true;
-      outcome.result = std::string(texts::resultNumberKey) + std::to_string(verdict.number) +
-                       "\r\n" + std::string(texts::resultDescriptionKey) + verdict.description +
-                       "\r\n" + std::string(texts::checkCommentsKey) + verdict.comment + "\r\n";
+      outcome.result = bytes(texts::resultNumberKey) + std::to_string(verdict.number) +
+                       "\r\n" + bytes(texts::resultDescriptionKey) + verdict.description +
+                       "\r\n" + bytes(texts::checkCommentsKey) + verdict.comment + "\r\n";
       outcome.exitCode = 0;
       return outcome;
     }
-    verdict = failed(std::string(texts::resultFileError) + cut(resultName));
+    verdict = failed(bytes(texts::resultFileError) + cut(resultName));
   }
   outcome.console = consoleOf(verdict, setup.terminal);
   outcome.exitCode = verdict.number;
