@@ -84,8 +84,8 @@ bench-icpc: build
 
 # The readers' workloads, R1-R4: an input validator reading 10^7 integers strictly, one
 # at a time and a line a call (bench/read_integers*.cc), beside peers built for the
-# benchmark only (bench/peers/: scanf, strtoll, and BAPCtools' validation header where
-# BAPCTOOLS_HEADERS holds validation.h); the derangement output validator on n = 10^6
+# benchmark only (bench/peers/: scanf, strtoll) and the ready validators that BENCH_PEERS
+# names (NAME=PROGRAM ..., each run as PROGRAM < file); the derangement output validator on n = 10^6
 # (bench/derangement*.cc); an input validator reading 10^6 words strictly
 # (bench/read_words.cc), also against the same validator on scanf (bench/scanf_words.cc);
 # and 10^6 real pairs under a tolerance (bench/read_reals.cc); each against the limit
@@ -95,12 +95,12 @@ BENCH_INTEGERS ?= 10000000
 BENCH_N ?= 1000000
 BENCH_WORDS ?= 1000000
 BENCH_REALS ?= 1000000
-BAPCTOOLS_HEADERS ?= /tmp/bapctools-headers
+BENCH_PEERS ?=
 bench-readers: build
 	python3 bench/run.py --set readers --program build/bench_read_integers \
 	  --derangement build/bench_derangement --integers $(BENCH_INTEGERS) --n $(BENCH_N) \
 	  --words-program build/bench_read_words --scanf-words build/bench_scanf_words \
-	  --words $(BENCH_WORDS) --reals $(BENCH_REALS) --bapctools $(BAPCTOOLS_HEADERS)
+	  --words $(BENCH_WORDS) --reals $(BENCH_REALS) $(addprefix --peer ,$(BENCH_PEERS))
 
 # The generators' workloads (bench/generators.cc: 10^7 integers, a permutation of 10^7,
 # distinct values, trees, a graph, points), each timed against a plain loop writing

@@ -19,7 +19,9 @@ or Ctrl-C.
 The readers set, R1-R4, runs bodies written on the readers: an input validator of 10^7
 integers read strictly, one at a time (bench/read_integers.cc) and a line a call
 (bench/read_integers_bulk.cc), beside peers built for the benchmark only (bench/peers/:
-scanf, fread and strtoll, and BAPCtools' validation header where --bapctools gives it);
+scanf, fread and strtoll) and any other validator given as a ready program (--peer
+NAME=PROGRAM, run as `PROGRAM < R1's file`, 42 for a valid file; the benchmark runs a
+peer, it never builds one from outside code);
 an ICPC output validator of a derangement of 10^6 (bench/derangement.cc, and
 bench/derangement_bulk.cc in one readInts); an input validator of 10^6 words read
 strictly (bench/read_words.cc), also against the same validator written on scanf
@@ -32,7 +34,7 @@ files.
     python3 bench/run.py --set readers --program build/bench_read_integers \
         --derangement build/bench_derangement [--integers 10000000] [--n 1000000]
         [--words-program build/bench_read_words --scanf-words build/bench_scanf_words \
-         --words 1000000] [--reals 1000000] [--bapctools DIR]
+         --words 1000000] [--reals 1000000] [--peer NAME=PROGRAM ...]
 """
 
 import argparse
@@ -404,9 +406,8 @@ def measure_to(runner, programs, reference, runs, calls):
 
 
 def build_peers(bench):
-    """R1's peers, built for the benchmark only in its scratch directory: a scanf and a
-    strtoll validator, and BAPCtools' validation header one at a time and in bulk where
-    --bapctools names the directory that holds validation.h."""
+    """R1's peers: a scanf and a strtoll validator of ours, built for the benchmark only in
+    its scratch directory, and every ready program that --peer names."""
     arguments = bench.arguments
     source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "peers")
     peers = {}
@@ -419,15 +420,11 @@ def build_peers(bench):
 
     peers["scanf"] = build("scanf_integers", "scanf_integers.cc")
     peers["fread+strtoll"] = build("strtoll_integers", "strtoll_integers.cc")
-    header = arguments.bapctools
-    if header and os.path.exists(os.path.join(header, "validation.h")):
-        peers["BAPCtools read_integer"] = build("bapctools_integers", "bapctools_integers.cc",
-                                                "-I" + header)
-        peers["BAPCtools read_integers"] = build("bapctools_integers_bulk",
-                                                 "bapctools_integers.cc", "-DBULK", "-I" + header)
-    else:
-        print("bench: no BAPCtools header (--bapctools DIR with validation.h): its rows are "
-              "skipped", file=sys.stderr)
+    for given in arguments.peer:
+        name, _, program = given.partition("=")
+        if not name or not program or not os.access(program, os.X_OK):
+            sys.exit("bench: --peer %s: expected NAME=PROGRAM, an executable program" % given)
+        peers[name] = os.path.abspath(program)
     return peers
 
 
@@ -616,8 +613,9 @@ def main():
                         "(readers set)")
     parser.add_argument("--words", type=int, default=1_000_000, help="R3's words (readers set)")
     parser.add_argument("--reals", type=int, default=1_000_000, help="R4's pairs (readers set)")
-    parser.add_argument("--bapctools", help="the directory of BAPCtools' validation.h, for "
-                        "R1's peer rows (readers set; skipped when absent)")
+    parser.add_argument("--peer", action="append", default=[], metavar="NAME=PROGRAM",
+                        help="another input validator of R1's file, a ready program run as "
+                        "PROGRAM < file (readers set; repeatable)")
     parser.add_argument("--integers", type=int, default=10_000_000,
                         help="R1's integers (readers set)")
     parser.add_argument("--n", type=int, default=1_000_000, help="R2's n (readers set)")
