@@ -104,16 +104,16 @@ bench-readers: build
 
 # The generators' workloads (bench/generators.cc: 10^7 integers, a permutation of 10^7,
 # distinct values, trees, a graph, points), each timed against a plain loop writing
-# the same bytes 1 MiB a write, and against jngen and tgen where their checkouts are
-# in JNGEN and TGEN (default /tmp/jngen, /tmp/tgen; built for the benchmark only).
-# make bench-generators BENCH_GENERATORS_SCALE=10 for a short run.
-JNGEN ?= /tmp/jngen
-TGEN ?= /tmp/tgen
+# the same bytes 1 MiB a write, and against the ready programs that
+# BENCH_GENERATOR_PEERS names ("jngen=PROGRAM tgen=PROGRAM": the same workloads on other
+# libraries, built outside this tree; see bench/RESULTS.md). make bench-generators
+# BENCH_GENERATORS_SCALE=10 for a short run.
+BENCH_GENERATOR_PEERS ?=
 BENCH_GENERATORS_SCALE ?= 1
 bench-generators: build
 	python3 bench/generators.py --program build/bench_generators \
-	  --yardstick build/bench_write_yardstick --jngen $(JNGEN) --tgen $(TGEN) \
-	  --scale $(BENCH_GENERATORS_SCALE)
+	  --yardstick build/bench_write_yardstick --scale $(BENCH_GENERATORS_SCALE) \
+	  $(addprefix --peer ,$(BENCH_GENERATOR_PEERS))
 
 clean:
 	rm -rf build build-sanitize build-fuzz

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The generators' benchmark: eight workloads (bench/generators.cc), each writing its
-test to a file, timed against a yardstick and against the same workloads written with
-jngen and with tgen where their checkouts are at hand.
+test to a file, timed against a yardstick and against the same workloads in other
+generator libraries, given as ready programs.
 
 The yardstick (bench/write_yardstick.cc) is a plain loop that writes the same bytes as
 our generator's test, read into memory first, with one write(2) per MiB; it times its
@@ -12,22 +12,19 @@ ratio is the median over the rounds of the program's time over the reference's t
 in the same round, and the times shown are medians. Peak resident memory is the
 largest over the rounds, as GNU time (/usr/bin/time) reports it.
 
-jngen and tgen are built here, for this benchmark only, from checkouts outside this
-tree (--jngen DIR holding jngen.h, --tgen DIR holding src/tgen.h); a workload a peer
-does not offer, or a peer that is absent, shows as a dash. tgen's header asserts
-`static_assert(false, ...)` in a template, which compilers before GCC 13 and Clang 17
-reject at once; the copy it is built from here has that one assertion made dependent
-on the template argument, which changes nothing it generates.
+A peer (--peer NAME=PROGRAM, for jngen and tgen) is a program built outside this tree
+that takes `PROGRAM WORKLOAD SCALE` and writes that workload's test, or exits with 3
+for a workload it does not offer; the benchmark runs it and never builds one. A column
+of jngen and of tgen is always shown, "absent" where no such peer is given.
 
     python3 bench/generators.py --program build/bench_generators \
-        --yardstick build/bench_write_yardstick [--jngen /tmp/jngen] [--tgen /tmp/tgen] \
-        [--runs 5] [--scale 1]
+        --yardstick build/bench_write_yardstick [--peer jngen=PROGRAM] \
+        [--peer tgen=PROGRAM] [--runs 5] [--scale 1]
 """
 
 import argparse
 import datetime
 import os
-import re
 import shutil
 import statistics
 import subprocess
@@ -47,17 +44,6 @@ WORKLOADS = [
     ("graph", "simple graph, n = m = 10^6", True),
     ("points", "10^6 distinct points of [1, 10^9]^2", True),
 ]
-
-
-def build_peer(name, source, include, work, cxx):
-    """Builds bench/peers/<name>_workloads.cc against `include`; the program, or None."""
-    program = os.path.join(work, name + "_workloads")
-    result = subprocess.run([cxx, "-std=c++20", "-O2", "-I", include, "-o", program, source],
-                            capture_output=True, text=True)
-    if result.returncode != 0:
-        print(f"{name}: does not build, left out:\n{result.stderr[-2000:]}", file=sys.stderr)
-        return None
-    return program
 
 
 def run_timed(command, output):
@@ -87,38 +73,20 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--program", required=True)
     parser.add_argument("--yardstick", required=True)
-    parser.add_argument("--jngen", default="/tmp/jngen")
-    parser.add_argument("--tgen", default="/tmp/tgen")
+    parser.add_argument("--peer", action="append", default=[], metavar="NAME=PROGRAM",
+                        help="a ready program of another library: PROGRAM WORKLOAD SCALE")
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--scale", type=int, default=1, help="divide every size by this")
-    parser.add_argument("--cxx", default=os.environ.get("CXX", "g++"))
     args = parser.parse_args()
 
     work = tempfile.mkdtemp(prefix="bench-generators.")
     try:
         peers = {}
-        jngen_header = os.path.join(args.jngen, "jngen.h")
-        if os.path.isfile(jngen_header):
-            peers["jngen"] = build_peer("jngen", os.path.join(os.path.dirname(__file__), "peers",
-                                                              "jngen_workloads.cc"),
-                                        args.jngen, work, args.cxx)
-        else:
-            print(f"jngen: no {jngen_header}, left out", file=sys.stderr)
-        tgen_header = os.path.join(args.tgen, "src", "tgen.h")
-        if os.path.isfile(tgen_header):
-            include = os.path.join(work, "tgen-include")
-            os.makedirs(include)
-            with open(tgen_header) as header:
-                text = header.read()
-            text = re.sub(r"static_assert\(\s*false,", "static_assert(sizeof(GEN) == 0,", text)
-            with open(os.path.join(include, "tgen.h"), "w") as header:
-                header.write(text)
-            peers["tgen"] = build_peer("tgen", os.path.join(os.path.dirname(__file__), "peers",
-                                                            "tgen_workloads.cc"),
-                                       include, work, args.cxx)
-        else:
-            print(f"tgen: no {tgen_header}, left out", file=sys.stderr)
-        peers = {name: program for name, program in peers.items() if program}
+        for given in args.peer:
+            name, _, program = given.partition("=")
+            if not name or not os.access(program, os.X_OK):
+                sys.exit(f"bench: --peer {given}: expected NAME=PROGRAM, an executable program")
+            peers[name] = program
 
         rows = []
         for workload, title, linear in WORKLOADS:
@@ -132,8 +100,9 @@ def main():
             for name, command in commands.items():
                 _, code, _, error = run_timed(command, outputs[name])
                 offered[name] = code == 0
-                if name == "ours" and code != 0:
-                    sys.exit(f"{workload}: our generator failed: {error.decode(errors='replace')}")
+                if code != 0 and (name == "ours" or code != 3):
+                    sys.exit(f"{workload}: {name} failed with exit code {code}: "
+                             f"{error.decode(errors='replace')}")
             size = os.path.getsize(outputs["ours"])
             reference = os.path.join(work, f"{workload}.reference")
             shutil.copyfile(outputs["ours"], reference)
