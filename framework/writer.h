@@ -22,6 +22,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "decimals/decimal.h"
@@ -78,27 +79,45 @@ class Writer {
   /// Drops what is kept and the target, sending nothing (a check that ends otherwise).
   void abandon();
 
-  void put(std::string_view bytes);
+  void put(std::string_view bytes) {
+    // Bytes into a buffer with room, without a call: a generator's separators and
+    // short words. One byte (a space, a line feed) is stored, not copied.
+    if (bytes.size() <= bufferSize - size_ && buffer_ != nullptr && attached()) {
+      if (bytes.size() == 1) {
+        buffer_[size_] = bytes[0];
+      } else {
+        std::memcpy(buffer_ + size_, bytes.data(), bytes.size());
+      }
+      size_ += bytes.size();
+      return;
+    }
+    putBytes(bytes);
+  }
   void put(const char* bytes) { put(std::string_view(bytes)); }
+  void putBytes(std::string_view bytes);
   template <std::integral Integer>
     requires(!std::same_as<Integer, bool> && !std::same_as<Integer, char>)
   void put(Integer value) {
     if constexpr (std::is_signed_v<Integer>) {
-      putSigned(static_cast<std::int64_t>(value));
+      if (value < 0) {
+        put('-');
+        // The magnitude in unsigned arithmetic: the least value has no positive twin.
+        putUnsigned(0 - static_cast<std::uint64_t>(static_cast<std::int64_t>(value)));
+      } else {
+        putUnsigned(static_cast<std::uint64_t>(value));
+      }
     } else {
       putUnsigned(static_cast<std::uint64_t>(value));
     }
   }
   void put(char byte) {
-    // One byte into a buffer with room: the separators between a generator's numbers.
     if (size_ < bufferSize && buffer_ != nullptr && attached()) {
       buffer_[size_++] = byte;
       return;
     }
-    put(std::string_view(&byte, 1));
+    putBytes(std::string_view(&byte, 1));
   }
   void put(const Decimal& value);
-  void putSigned(std::int64_t value);
   void putUnsigned(std::uint64_t value);
 
   std::string_view purpose_;

@@ -9,6 +9,7 @@
 #include "decimals/digits.h"
 #include "decimals/float_token.h"
 #include "generators/generator_fault.h"
+#include "platform/large_memory.h"
 
 namespace check {
 
@@ -66,6 +67,17 @@ class SampledValues {
   std::size_t mask_ = 0;
 };
 
+// `count` values, zero, in memory advised for large pages before it is touched: a
+// shuffle's random access over tens of megabytes misses the translation cache at
+// every step with small pages, and touching them takes a fault each.
+std::vector<std::int64_t> largeValues(std::size_t count) {
+  std::vector<std::int64_t> values;
+  values.reserve(count);
+  platform::adviseLargePages(values.data(), count * sizeof(std::int64_t));
+  values.resize(count);
+  return values;
+}
+
 // `value` * 10^digits as an integer, when that is one and fits 64 bits.
 bool scaledDecimal(const Decimal& value, int digits, std::int64_t& out) {
   if (value.isZero()) {
@@ -93,14 +105,10 @@ void Random::setSeed(std::uint64_t seed) {
 }
 
 void Random::belowZero() { generatorFault("a random value below 0 was asked for: the range is empty"); }
-void Random::pickEmpty() { generatorFault("a random item of an empty list was asked for"); }
-
-std::int64_t Random::uniform(std::int64_t lo, std::int64_t hi) {
-  needOrderedRange("uniform", lo, hi);
-  const std::uint64_t span = rangeSpan(lo, hi);
-  if (span == std::numeric_limits<std::uint64_t>::max()) return static_cast<std::int64_t>(next());
-  return offsetFrom(lo, below(span + 1));
+void Random::emptyRange(const char* what, std::int64_t lo, std::int64_t hi) {
+  generatorFault(what, ": the range [", lo, ", ", hi, "] is empty");
 }
+void Random::pickEmpty() { generatorFault("a random item of an empty list was asked for"); }
 
 double Random::real(double lo, double hi) {
   if (!(lo < hi) || !std::isfinite(lo) || !std::isfinite(hi) || !std::isfinite(hi - lo)) {
@@ -169,7 +177,7 @@ std::size_t Random::index(std::span<const std::uint64_t> weights) {
 
 std::vector<std::int64_t> Random::permutation(std::int64_t n, std::int64_t base) {
   if (n < 0) generatorFault("permutation: ", n, " items is below 0");
-  std::vector<std::int64_t> items(static_cast<std::size_t>(n));
+  std::vector<std::int64_t> items = largeValues(static_cast<std::size_t>(n));
   for (std::size_t i = 0; i < items.size(); ++i) items[i] = offsetFrom(base, i);
   shuffle(items);
   return items;
@@ -186,7 +194,7 @@ std::vector<std::int64_t> Random::distinct(std::int64_t k, std::int64_t lo, std:
   std::vector<std::int64_t> values;
   if (span < 2 * static_cast<std::uint64_t>(k)) {
     const std::size_t size = static_cast<std::size_t>(span) + 1;
-    values.resize(size);
+    values = largeValues(size);
     for (std::size_t i = 0; i < size; ++i) values[i] = offsetFrom(lo, i);
     for (std::size_t i = 0; i < count; ++i) {
       std::swap(values[i], values[i + static_cast<std::size_t>(below(size - i))]);

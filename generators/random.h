@@ -91,8 +91,13 @@ class Random {
     return static_cast<std::uint64_t>(product >> 64);
   }
 
-  /// A uniform integer of [lo, hi].
-  std::int64_t uniform(std::int64_t lo, std::int64_t hi);
+  /// A uniform integer of [lo, hi]. Inline: a generator draws tens of millions.
+  std::int64_t uniform(std::int64_t lo, std::int64_t hi) {
+    if (lo > hi) emptyRange("uniform", lo, hi);
+    const std::uint64_t span = static_cast<std::uint64_t>(hi) - static_cast<std::uint64_t>(lo);
+    if (span == ~std::uint64_t{0}) return static_cast<std::int64_t>(next());
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(lo) + below(span + 1));
+  }
   /// A uniform real of [0, 1) with 53 random bits.
   double real() { return static_cast<double>(next() >> 11) * 0x1p-53; }
   /// A uniform real of [lo, hi). REQUIRES: lo < hi, both finite, hi - lo finite.
@@ -123,8 +128,24 @@ class Random {
   /// Puts `items` in a uniform random order.
   template <typename T>
   void shuffle(std::span<T> items) {
-    for (std::size_t i = items.size(); i > 1; --i) {
-      const std::size_t j = static_cast<std::size_t>(below(i));
+    // Each partner is drawn `ahead` swaps before its swap and its item fetched into
+    // the cache meanwhile: over a large array every swap would otherwise wait on
+    // memory. The draws are the same ones in the same order, below(size) first.
+    constexpr std::size_t ahead = 16;
+    std::size_t partners[ahead];
+    const std::size_t size = items.size();
+    std::size_t drawn = size;  // the bound of the next draw
+    for (std::size_t k = 0; k < ahead && drawn > 1; ++k, --drawn) {
+      partners[k] = static_cast<std::size_t>(below(drawn));
+      __builtin_prefetch(&items[partners[k]]);
+    }
+    for (std::size_t i = size; i > 1; --i) {
+      const std::size_t slot = (size - i) % ahead;
+      const std::size_t j = partners[slot];
+      if (drawn > 1) {
+        partners[slot] = static_cast<std::size_t>(below(drawn--));
+        __builtin_prefetch(&items[partners[slot]]);
+      }
       std::swap(items[i - 1], items[j]);
     }
   }
@@ -147,6 +168,7 @@ class Random {
  private:
   static constexpr std::uint64_t rotate(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
   [[noreturn]] static void belowZero();
+  [[noreturn]] static void emptyRange(const char* what, std::int64_t lo, std::int64_t hi);
   [[noreturn]] static void pickEmpty();
 
   std::uint64_t state_[4] = {};

@@ -14,6 +14,7 @@
 #include "generators/random.h"
 #include "generators/test_output.h"
 #include "platform/files.h"
+#include "platform/large_memory.h"
 #include "platform/platform.h"
 #include "platform/process.h"
 
@@ -27,17 +28,17 @@ namespace {
 // The program's name in a fault's line.
 std::string_view generatorName = "generator";
 
-// The test as written so far: blocks of `testBlockSize` bytes from the C allocator, the
-// last one filled to `lastBlockSize`. Blocks, not one growing array, so that no byte is
-// copied twice however long the test.
-constexpr std::size_t testBlockSize = std::size_t{4} << 20;
+// The test as written so far: blocks of `testBlockSize` bytes, the last one filled to
+// `lastBlockSize`. Blocks, not one growing array, so that no byte is copied twice
+// however long the test; large pages, so that touching them takes one fault in 2 MiB.
+constexpr std::size_t testBlockSize = 2 * platform::largePageSize;
 std::vector<char*> testBlocks;
 std::size_t lastBlockSize = testBlockSize;
 
 void keepTestBytes(std::string_view bytes) {
   while (!bytes.empty()) {
     if (lastBlockSize == testBlockSize) {
-      char* block = static_cast<char*>(std::malloc(testBlockSize));
+      char* block = platform::takeLargeBlock(testBlockSize);
       if (block == nullptr) generatorFault("no memory left to keep the test in");
       testBlocks.push_back(block);
       lastBlockSize = 0;
@@ -66,7 +67,7 @@ void writeKeptTest() {
 // Gives the kept test's blocks back: before the process ends, which leaves no block
 // behind whichever way it ends.
 void releaseKeptTest() {
-  for (char* block : testBlocks) std::free(block);
+  for (char* block : testBlocks) platform::releaseLargeBlock(block, testBlockSize);
   testBlocks.clear();
   lastBlockSize = testBlockSize;
 }
