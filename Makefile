@@ -107,13 +107,15 @@ bench-readers: build
 # the same bytes 1 MiB a write, and against the ready programs that
 # BENCH_GENERATOR_PEERS names ("jngen=PROGRAM tgen=PROGRAM": the same workloads on other
 # libraries, built outside this tree; see bench/RESULTS.md). make bench-generators
-# BENCH_GENERATORS_SCALE=10 for a short run.
+# BENCH_GENERATORS_SCALE=10 for a short run; BENCH_GENERATORS_BEFORE=PROGRAM times an
+# earlier build of build/bench_generators beside this one.
 BENCH_GENERATOR_PEERS ?=
 BENCH_GENERATORS_SCALE ?= 1
+BENCH_GENERATORS_BEFORE ?=
 bench-generators: build
 	python3 bench/generators.py --program build/bench_generators \
 	  --yardstick build/bench_write_yardstick --scale $(BENCH_GENERATORS_SCALE) \
-	  $(addprefix --peer ,$(BENCH_GENERATOR_PEERS))
+	  $(addprefix --peer ,$(BENCH_GENERATOR_PEERS)) $(addprefix --before ,$(BENCH_GENERATORS_BEFORE))
 
 clean:
 	rm -rf build build-sanitize build-fuzz

@@ -17,9 +17,13 @@ that takes `PROGRAM WORKLOAD SCALE` and writes that workload's test, or exits wi
 for a workload it does not offer; the benchmark runs it and never builds one. A column
 of jngen and of tgen is always shown, "absent" where no such peer is given.
 
+--before PROGRAM is an earlier build of our own benchmark program, run as ours is, in
+the same rounds: its columns say how far a change moved the figures, each ratio taken
+within one round.
+
     python3 bench/generators.py --program build/bench_generators \
         --yardstick build/bench_write_yardstick [--peer jngen=PROGRAM] \
-        [--peer tgen=PROGRAM] [--runs 5] [--scale 1]
+        [--peer tgen=PROGRAM] [--before PROGRAM] [--runs 5] [--scale 1]
 """
 
 import argparse
@@ -75,6 +79,8 @@ def main():
     parser.add_argument("--yardstick", required=True)
     parser.add_argument("--peer", action="append", default=[], metavar="NAME=PROGRAM",
                         help="a ready program of another library: PROGRAM WORKLOAD SCALE")
+    parser.add_argument("--before", metavar="PROGRAM",
+                        help="an earlier build of --program, timed beside it")
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--scale", type=int, default=1, help="divide every size by this")
     args = parser.parse_args()
@@ -92,6 +98,8 @@ def main():
         for workload, title, linear in WORKLOADS:
             ours_command = [args.program, "1", f"workload={workload}", f"scale={args.scale}"]
             commands = {"ours": ours_command}
+            if args.before:
+                commands["before"] = [args.before] + ours_command[1:]
             for name, program in peers.items():
                 commands[name] = [program, workload, str(args.scale)]
             outputs = {name: os.path.join(work, f"{workload}.{name}") for name in commands}
@@ -100,7 +108,7 @@ def main():
             for name, command in commands.items():
                 _, code, _, error = run_timed(command, outputs[name])
                 offered[name] = code == 0
-                if code != 0 and (name == "ours" or code != 3):
+                if code != 0 and (name in ("ours", "before") or code != 3):
                     sys.exit(f"{workload}: {name} failed with exit code {code}: "
                              f"{error.decode(errors='replace')}")
             size = os.path.getsize(outputs["ours"])
@@ -139,6 +147,9 @@ def main():
               "peak is the largest resident memory of a run.\n")
         header = "| workload | bytes | yardstick | ours | ours x yard | ours peak |"
         rule = "|---|---|---|---|---|---|"
+        if args.before:
+            header += " before | before x yard | before vs ours | before peak |"
+            rule += "---|---|---|---|"
         for name in ("jngen", "tgen"):
             header += f" {name} | {name} vs ours | {name} peak |"
             rule += "---|---|---|"
@@ -149,6 +160,10 @@ def main():
             line = (f"| {title} | {size / 2**20:.1f} MiB | {statistics.median(yard_times) * 1000:.1f} ms"
                     f" | {ours * 1000:.0f} ms | {statistics.median(ratios['ours']):.1f}"
                     f"{'' if linear else ' (not linear)'} | {peaks['ours'] / 1024:.0f} MiB |")
+            if args.before:
+                line += (f" {statistics.median(times['before']) * 1000:.0f} ms"
+                         f" | {statistics.median(ratios['before']):.1f}"
+                         f" | {statistics.median(versus['before']):.1f} | {peaks['before'] / 1024:.0f} MiB |")
             for name in ("jngen", "tgen"):
                 if name in times:
                     peer = statistics.median(times[name])

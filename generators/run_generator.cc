@@ -31,7 +31,7 @@ std::string_view generatorName = "generator";
 // The test as written so far: blocks of `testBlockSize` bytes, the last one filled to
 // `lastBlockSize`. Blocks, not one growing array, so that no byte is copied twice
 // however long the test; large pages, so that touching them takes one fault in 2 MiB.
-constexpr std::size_t testBlockSize = 2 * platform::largePageSize;
+constexpr std::size_t testBlockSize = platform::largePageSize;
 std::vector<char*> testBlocks;
 std::size_t lastBlockSize = testBlockSize;
 
