@@ -38,6 +38,19 @@ void needOrderedRange(const char* what, std::int64_t lo, std::int64_t hi) {
   if (lo > hi) generatorFault(what, ": the range [", lo, ", ", hi, "] is empty");
 }
 
+// `count` copies of `value` in memory advised for large pages before it is touched: a
+// shuffle's or a hash set's random access over tens of megabytes misses the
+// translation cache at every step with small pages, and touching them takes a fault
+// each.
+template <typename T>
+std::vector<T> largeArray(std::size_t count, T value) {
+  std::vector<T> items;
+  items.reserve(count);
+  platform::adviseLargePages(items.data(), count * sizeof(T));
+  items.assign(count, value);
+  return items;
+}
+
 // A set of 64-bit values for Floyd's sampling: open addressing with linear probing,
 // at most half full, its memory O(the values it is built for).
 class SampledValues {
@@ -45,7 +58,7 @@ class SampledValues {
   explicit SampledValues(std::size_t capacity) {
     std::size_t size = 16;
     while (size < 2 * capacity) size *= 2;
-    slots_.assign(size, 0);
+    slots_ = largeArray<std::uint64_t>(size, 0);
     used_.assign(size, false);
     mask_ = size - 1;
   }
@@ -66,17 +79,6 @@ class SampledValues {
   std::vector<bool> used_;
   std::size_t mask_ = 0;
 };
-
-// `count` values, zero, in memory advised for large pages before it is touched: a
-// shuffle's random access over tens of megabytes misses the translation cache at
-// every step with small pages, and touching them takes a fault each.
-std::vector<std::int64_t> largeValues(std::size_t count) {
-  std::vector<std::int64_t> values;
-  values.reserve(count);
-  platform::adviseLargePages(values.data(), count * sizeof(std::int64_t));
-  values.resize(count);
-  return values;
-}
 
 // `value` * 10^digits as an integer, when that is one and fits 64 bits.
 bool scaledDecimal(const Decimal& value, int digits, std::int64_t& out) {
@@ -177,7 +179,7 @@ std::size_t Random::index(std::span<const std::uint64_t> weights) {
 
 std::vector<std::int64_t> Random::permutation(std::int64_t n, std::int64_t base) {
   if (n < 0) generatorFault("permutation: ", n, " items is below 0");
-  std::vector<std::int64_t> items = largeValues(static_cast<std::size_t>(n));
+  std::vector<std::int64_t> items = largeArray<std::int64_t>(static_cast<std::size_t>(n), 0);
   for (std::size_t i = 0; i < items.size(); ++i) items[i] = offsetFrom(base, i);
   shuffle(items);
   return items;
@@ -194,7 +196,7 @@ std::vector<std::int64_t> Random::distinct(std::int64_t k, std::int64_t lo, std:
   std::vector<std::int64_t> values;
   if (span < 2 * static_cast<std::uint64_t>(k)) {
     const std::size_t size = static_cast<std::size_t>(span) + 1;
-    values = largeValues(size);
+    values = largeArray<std::int64_t>(size, 0);
     for (std::size_t i = 0; i < size; ++i) values[i] = offsetFrom(lo, i);
     for (std::size_t i = 0; i < count; ++i) {
       std::swap(values[i], values[i + static_cast<std::size_t>(below(size - i))]);
