@@ -14,12 +14,14 @@ void shuffleGraph(Graph& graph, bool directed) {
     edge.to = label[static_cast<std::size_t>(edge.to)];
     if (!directed && (rng.next() >> 63) != 0) std::swap(edge.from, edge.to);
   }
-  // The edges and their weights in one order: Fisher-Yates on both at once.
-  const bool weighted = graph.weights.size() == graph.edges.size();
+  // The edges and their weights in one order: Fisher-Yates on both at once, by the
+  // same draws as rng.shuffle of the edges alone, which is what an unweighted graph
+  // takes (its prefetching shuffle).
+  if (graph.weights.size() != graph.edges.size() || graph.weights.empty()) return rng.shuffle(graph.edges);
   for (std::size_t i = graph.edges.size(); i > 1; --i) {
     const auto j = static_cast<std::size_t>(rng.below(i));
     std::swap(graph.edges[i - 1], graph.edges[j]);
-    if (weighted) std::swap(graph.weights[i - 1], graph.weights[j]);
+    std::swap(graph.weights[i - 1], graph.weights[j]);
   }
 }
 
