@@ -97,8 +97,8 @@ std::size_t digitCount(std::uint64_t value) {
 }  // namespace
 
 // The digits right to left: eight at a time while the value has more than eight, then
-// four, two and one as the rest needs, in 32-bit arithmetic, each pair from a table. A generator writes tens of millions
-// of integers.
+// four, two and one as the rest needs, in 32-bit arithmetic, each pair from a table.
+// A generator writes tens of millions of integers.
 void Writer::putUnsigned(std::uint64_t value) {
   const std::size_t count = digitCount(value);
   char digits[20];
