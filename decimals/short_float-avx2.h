@@ -27,8 +27,9 @@ alignas(64) inline constexpr std::int8_t places[96] = {
     -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,  //
     -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 
-/// Byte i of `leading` + n is -1 for i < 32 - n, else 0: the first 32 - n bytes.
-alignas(64) inline constexpr std::int8_t leading[64] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+/// Byte i of `leading` + n is -1 for i < 32 - n, else 0: the first 32 - n bytes (none
+/// for n from 32 to 64, which valueOf loads for shapes that are not readable).
+alignas(64) inline constexpr std::int8_t leading[96] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
                                                         -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
                                                         -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 
@@ -111,11 +112,14 @@ CHECK_TARGET_AVX2 inline Shape shapeOf(__m256i bytes, int length, const Constant
   const int markAt = std::countr_zero(marks | end);
   const std::uint32_t significand = _bzhi_u32(~(signs & 1), static_cast<unsigned>(markAt));
   const std::uint32_t point = points & significand;
-  const std::uint32_t afterMark = (end - 1) & ~_bzhi_u32(~0u, static_cast<unsigned>(markAt + 1));
-  const std::uint32_t exponentSign = signs & afterMark & (std::uint32_t{2} << markAt);
+  // The byte after the mark, when it is the token's and a sign.
+  const std::uint32_t exponentSign = signs & (std::uint32_t{2} << markAt) & (end - 1);
   shape.exponentCount = length - markAt - 1 - (exponentSign != 0 ? 1 : 0);
-  const std::uint32_t misplaced = (significand & ~(digits | point)) | (point & (point - 1)) |
-                                  (afterMark & ~exponentSign & ~digits);
+  // Every byte of the token is a digit but a leading sign, the significand's point, the
+  // mark and the exponent's sign; and there is one point at most.
+  const std::uint32_t allowed =
+      (signs & 1) | point | (std::uint32_t{1} << markAt) | exponentSign;
+  const std::uint32_t misplaced = ((end - 1) & ~(digits | allowed)) | (point & (point - 1));
 
   // Zero has no significant digit: byte 31 (never the token's) stands in for one, and
   // valueOf gives zero.
@@ -143,7 +147,9 @@ CHECK_TARGET_AVX2 inline Shape shapeOf(__m256i bytes, int length, const Constant
 }
 
 /// The second step: the value of a token whose shape is readable, with no branch.
-/// `Value` is Decimal or ShortDecimal.
+/// `Value` is Decimal or ShortDecimal. Any shape from shapeOf may be given, so that a
+/// loop can read both tokens of a pair before it tests both shapes: every load stays
+/// within the tables, and the value is meaningless unless the shape is readable.
 template <class Value>
 CHECK_TARGET_AVX2 inline void valueOf(__m256i bytes, const Shape& shape, const Constants& k,
                                            Value& value) {

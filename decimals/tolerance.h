@@ -70,6 +70,30 @@ inline constexpr int filterExponents = 64;
 /// 10^k for k from -64 to 64 (index k + 64), each at most three roundings off.
 extern const std::array<double, 2 * filterExponents + 1> filterPowers;
 
+/// quickTolerance (below) for values whose significands are known to have at most 19 digits
+/// (the short-token reader's), under a usable filter: the same answer without checking
+/// either again, for loops that have.
+/// REQUIRES: filter.usable, s.digitCount <= smallDigits and a.digitCount <= smallDigits.
+template <class Value>
+inline Closeness quickShortTolerance(const Value& s, const Value& a, const ToleranceFilter& filter) {
+  const auto inRange = [](const Value& x) {
+    return static_cast<std::uint64_t>(x.exponent + filterExponents) <= 2 * filterExponents;
+  };
+  if (!inRange(s) || !inRange(a)) return Closeness::undecided;
+  const double output = static_cast<double>(s.small) *
+                        filterPowers[static_cast<std::size_t>(s.exponent + filterExponents)];
+  const double answer = static_cast<double>(a.small) *
+                        filterPowers[static_cast<std::size_t>(a.exponent + filterExponents)];
+  // |s - a| from the magnitudes: no branch on which is larger, a coin toss in a file.
+  const double difference = std::fabs(output - (s.negative == a.negative ? answer : -answer));
+  const double relative = filter.relative * answer;
+  const double bound = filter.absolute > relative ? filter.absolute : relative;
+  const double margin = 0x1p-40 * (output + answer + bound);
+  if (difference + margin < bound) return Closeness::within;
+  if (difference > bound + margin) return Closeness::outside;
+  return Closeness::undecided;
+}
+
 /// Whether the output's `s` is within the tolerances of the answer's `a`, decided in
 /// double arithmetic where that cannot err, otherwise undecided: then withinTolerance
 /// decides. The difference and the bound computed here are each within 20 roundings
@@ -83,26 +107,11 @@ extern const std::array<double, 2 * filterExponents + 1> filterPowers;
 /// Performance-critical; please benchmark (`make bench-icpc`, T3).
 template <class Value>
 inline Closeness quickTolerance(const Value& s, const Value& a, const ToleranceFilter& filter) {
-  const auto inRange = [](const Value& x) {
-    return static_cast<std::uint64_t>(x.exponent + filterExponents) <= 2 * filterExponents;
-  };
   // Significands of up to 19 digits hold their value in `small`.
-  if (!filter.usable || s.digitCount > smallDigits || a.digitCount > smallDigits ||
-      !inRange(s) || !inRange(a)) {
+  if (!filter.usable || s.digitCount > smallDigits || a.digitCount > smallDigits) {
     return Closeness::undecided;
   }
-  const double output = static_cast<double>(s.small) *
-                        filterPowers[static_cast<std::size_t>(s.exponent + filterExponents)];
-  const double answer = static_cast<double>(a.small) *
-                        filterPowers[static_cast<std::size_t>(a.exponent + filterExponents)];
-  // |s - a| from the magnitudes: no branch on which is larger, a coin toss in a file.
-  const double difference = std::fabs(output - (s.negative == a.negative ? answer : -answer));
-  const double relative = filter.relative * answer;
-  const double bound = filter.absolute > relative ? filter.absolute : relative;
-  const double margin = 0x1p-40 * (output + answer + bound);
-  if (difference + margin < bound) return Closeness::within;
-  if (difference > bound + margin) return Closeness::outside;
-  return Closeness::undecided;
+  return quickShortTolerance(s, a, filter);
 }
 
 }  // namespace check

@@ -103,6 +103,16 @@ class CharStream {
   bool openDescriptor(int descriptor, StreamRole role, std::string_view streamName,
                       bool endsAtByte26, bool live = false);
 
+  /// Makes the stream one whose first read fails the check as a read before the check
+  /// opened it: each of the three streams is so from a check's start until its protocol
+  /// opens it. (A stream is all zero until then, so that the three of them take no room
+  /// in the program's file.)
+  void markUnopened() {
+    live_ = false;
+    ended_ = true;
+    pending_ = true;
+  }
+
   /// Has `beforeWait` called each time the stream is about to wait for its writer
   /// (a live stream only): the check sends what it has written to the team first.
   void callBeforeWaiting(void (*beforeWait)()) { beforeWait_ = beforeWait; }
@@ -240,12 +250,12 @@ class CharStream {
   char lookahead_ = 0;
   TextReader file_;
   bool isOpen_ = false;
-  bool ended_ = true;            // at the end: the lookahead is no character
+  bool ended_ = false;           // at the end: the lookahead is no character
   bool ownsDescriptor_ = false;  // opened here and closed by close(), not handed over
   bool endsAtByte26_ = false;
   bool live_ = false;     // written by a running program: read only when asked
-  bool pending_ = true;   // live, and the next byte not read yet (ended_ is set meanwhile);
-                          // never opened, when not live
+  bool pending_ = false;  // live, and the next byte not read yet (ended_ is set meanwhile);
+                          // not live: not opened yet (see markUnopened)
   void (*beforeWait_)() = nullptr;
   void (*onArrival_)(void*) = nullptr;  // see passOnArrival; set only while pending_
   void* arrivalOwner_ = nullptr;

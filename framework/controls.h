@@ -36,6 +36,7 @@ struct Controls {
     stream.callBeforeWaiting(beforeWait);
   }
   static void close(CharStream& stream) { stream.close(); }
+  static void markUnopened(CharStream& stream) { stream.markUnopened(); }
   /// A reader's step left to finish when more of a live stream arrives (a lenient
   /// separator's whitespace).
   static void passOnArrival(CharStream& stream, void (*pass)(void* owner), void* owner) {

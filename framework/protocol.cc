@@ -45,6 +45,11 @@ void runProtocol(StartProtocol start, int argc, char** argv, BodyWithArguments b
   caseSensitiveTaken = false;
   spaceChangeSensitiveTaken = false;
   setEndSteps({acceptRules, closeStreams});
+  // Until the protocol opens them, a read of any of the three streams is the body's
+  // fault (a read in takeArguments).
+  for (CharStream* stream : {&inputStream, &outputStream, &answerStream}) {
+    Controls::markUnopened(*stream);
+  }
   start(body.takeArguments);
   if (body.check == nullptr) {
     failCheck(

@@ -5,6 +5,7 @@
 #include "decimals/short_float.h"
 #include "framework/byte_blocks.h"
 #include "platform/processor.h"
+#include "tokens/token_spans.h"
 
 namespace check {
 
@@ -50,19 +51,16 @@ FloatPairs portableFloatPairs(std::string_view answer, std::string_view output, 
                                            !withinTolerance(outputValue, answerValue, tolerance))) {
       break;
     }
-    const std::uint64_t lineFeeds =
-        (byteMask16(outputAt, '\n') | byteMask16(outputAt + 16, '\n') << 16) &
-        ((std::uint64_t{1} << outputRun) - 1);
-    if (lineFeeds != 0) {
-      passed.lineFeeds += static_cast<std::uint64_t>(std::popcount(lineFeeds));
-      passed.lineStart = o + 64 - static_cast<std::size_t>(std::countl_zero(lineFeeds));
-    }
     a += static_cast<std::size_t>(answerRun) + answerSize;
     o += static_cast<std::size_t>(outputRun) + outputSize;
     ++passed.pairs;
   }
   passed.answerBytes = a;
   passed.outputBytes = o;
+  // The output's line feeds among the bytes passed, counted once in blocks.
+  const LineFeeds lineFeeds = lineFeedsIn(std::string_view(output.data(), o));
+  passed.lineFeeds = lineFeeds.count;
+  passed.lineStart = lineFeeds.lineStart;
   return passed;
 }
 
