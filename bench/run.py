@@ -221,10 +221,9 @@ class Measured:
         self.ratios = ratios
 
 
-def measure(runner, programs, runs, calls):
-    """Times every program `runs` times after one warm-up each, the programs taking
-    turns, the first one measured against the others; returns, per program, its
-    Measured figures (ratios only for the first)."""
+def time_in_turns(runner, programs, runs, calls):
+    """Every program's peak memory, then its times over `runs` rounds after one warm-up
+    each, the programs taking turns in every round."""
     peaks = {name: runner.peak_memory(command) for name, command in programs.items()}
     for command in programs.values():
         runner.time(command, calls)
@@ -232,6 +231,14 @@ def measure(runner, programs, runs, calls):
     for _ in range(runs):
         for name, command in programs.items():
             times[name].append(runner.time(command, calls))
+    return peaks, times
+
+
+def measure(runner, programs, runs, calls):
+    """Times every program `runs` times after one warm-up each, the programs taking
+    turns, the first one measured against the others; returns, per program, its
+    Measured figures (ratios only for the first)."""
+    peaks, times = time_in_turns(runner, programs, runs, calls)
     first = next(iter(programs))
     ratios = {name: statistics.median(ours / theirs
                                       for ours, theirs in zip(times[first], times[name]))
@@ -392,13 +399,7 @@ def measure_to(runner, programs, reference, runs, calls):
     """Times every program `runs` times after one warm-up each, the programs taking
     turns; returns, per program, its Measured figures with its ratios to `reference`
     and to every other program (the median of the rounds' ratios)."""
-    peaks = {name: runner.peak_memory(command) for name, command in programs.items()}
-    for command in programs.values():
-        runner.time(command, calls)
-    times = {name: [] for name in programs}
-    for _ in range(runs):
-        for name, command in programs.items():
-            times[name].append(runner.time(command, calls))
+    peaks, times = time_in_turns(runner, programs, runs, calls)
     return {name: Measured(statistics.median(times[name]), peaks[name], {
         other: statistics.median(ours / theirs for ours, theirs in zip(times[name], times[other]))
         for other in programs if other != name or other == reference})
