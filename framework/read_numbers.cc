@@ -170,9 +170,9 @@ Decimal decimal(std::string_view text) {
 
 // performance-critical; please benchmark (`make bench-readers`, R1 and R2). The
 // common token (an optional '-' and 1 to 15 digits) lies in the buffer with the byte
-// after it: its grammar, its end and its value come from the two words of 16 bytes
-// after the sign, with no branch on its length, and the place is kept in a few
-// stores. Every other token (longer, cut by the buffer's end, malformed, or no token
+// after it: its grammar, its end and its value come from the 16 bytes after the sign
+// (decimals/digit_words.h), with no branch on its length, and the place is kept in a
+// few stores. Every other token (longer, cut by the buffer's end, malformed, or no token
 // at all) goes the general way, byte by byte, with the same verdicts. Whatever may
 // call out (a lenient run of whitespace, the general way, a value to check further)
 // is left by a jump from the end, so that the common token saves no registers.
@@ -192,25 +192,27 @@ inline std::int64_t Reader::readIntHere(std::string_view name, std::int64_t min,
                                         std::int64_t max) {
   const std::string_view bytes = stream_->bufferedBytesNow();
   if (bytes.empty()) [[unlikely]] return readLongInt(name, min, max);
+  // The token's end is what the next read waits for, so it is found on the words
+  // from the token's first byte, with no load that waits for the sign: a '-' counts
+  // as a '0' in front of the digits, then no longer. Its value is found beside it.
   const char* const first = bytes.data();
-  const bool negative = *first == '-';
-  const char* const digits = first + (negative ? 1 : 0);
   // The buffer's slack after its last byte holds the 17 bytes read.
   static_assert(streamBufferSlack >= 16);
-  const std::uint64_t low = loadDigitWord(digits);
-  const std::uint64_t high = loadDigitWord(digits + 8);
-  const std::uint64_t lowOthers = nonDigitBytes(low);
+  const std::uint64_t low = loadDigitWord(first);
+  const std::uint64_t high = loadDigitWord(first + 8);
+  const bool negative = static_cast<char>(low & 0xFF) == '-';
+  const std::uint64_t lowOthers = nonDigitBytes(low ^ (negative ? '-' ^ '0' : 0));
   const std::uint64_t highOthers = nonDigitBytes(high) | (std::uint64_t{1} << 63);
-  // 0 to 15: a sixteenth digit is no whitespace after the fifteenth.
-  const int count = lowOthers != 0 ? std::countr_zero(lowOthers) / 8
-                                   : 8 + std::countr_zero(highOthers) / 8;
-  const auto length = static_cast<std::size_t>(count + (negative ? 1 : 0));
+  // 0 to 15: a sixteenth digit is no whitespace after the fifteenth byte.
+  const auto length = static_cast<std::size_t>(
+      lowOthers != 0 ? std::countr_zero(lowOthers) / 8 : 8 + std::countr_zero(highOthers) / 8);
+  const char* const digits = first + (negative ? 1 : 0);
   // At most 15 digits, so the value fits whatever they are; a zero only alone.
-  if (count == 0 || length >= bytes.size() || !isWhitespace(first[length]) ||
+  if (length == (negative ? 1U : 0U) || length >= bytes.size() || !isWhitespace(first[length]) ||
       (*digits == '0' && length != 1)) [[unlikely]] {
     return readLongInt(name, min, max);
   }
-  const std::uint64_t magnitude = shortDigitsValue(low, high, count);
+  const std::uint64_t magnitude = leadingDigits16(digits).value;
   const std::int64_t value = negative ? static_cast<std::int64_t>(0 - magnitude)
                                       : static_cast<std::int64_t>(magnitude);
   // From copies: the stream's bytes may alias the reader's fields.
