@@ -36,6 +36,13 @@ inline std::uint64_t nonDigitBytes(std::uint64_t bytes) {
   return ((bytes + 0x46 * ones) | (bytes - 0x30 * ones)) & (0x80 * ones);
 }
 
+/// The bytes of the eight that are not from '-' to '9' (a '-', '.', '/' or digit),
+/// marked as nonDigitBytes marks, by the same two tests on that range.
+inline std::uint64_t nonNumberBytes(std::uint64_t bytes) {
+  constexpr std::uint64_t ones = 0x0101010101010101;
+  return ((bytes + (0x80 - 0x3A) * ones) | (bytes - 0x2D * ones)) & (0x80 * ones);
+}
+
 /// How many of the eight bytes, from the first, are digits (8 when all are).
 inline int leadingDigits(std::uint64_t bytes) {
   const std::uint64_t notDigit = nonDigitBytes(bytes);

@@ -192,27 +192,30 @@ inline std::int64_t Reader::readIntHere(std::string_view name, std::int64_t min,
                                         std::int64_t max) {
   const std::string_view bytes = stream_->bufferedBytesNow();
   if (bytes.empty()) [[unlikely]] return readLongInt(name, min, max);
-  // The token's end is what the next read waits for, so it is found on the words
-  // from the token's first byte, with no load that waits for the sign: a '-' counts
-  // as a '0' in front of the digits, then no longer. Its value is found beside it.
+  // The token's end is what the next read waits for, so it is found in the fewest
+  // steps: the run of bytes from '-' to '9' on the words from the token's first byte.
+  // Its grammar and value are found beside it, from one vector of the bytes after the
+  // sign.
   const char* const first = bytes.data();
   // The buffer's slack after its last byte holds the 17 bytes read.
   static_assert(streamBufferSlack >= 16);
   const std::uint64_t low = loadDigitWord(first);
   const std::uint64_t high = loadDigitWord(first + 8);
-  const bool negative = static_cast<char>(low & 0xFF) == '-';
-  const std::uint64_t lowOthers = nonDigitBytes(low ^ (negative ? '-' ^ '0' : 0));
-  const std::uint64_t highOthers = nonDigitBytes(high) | (std::uint64_t{1} << 63);
-  // 0 to 15: a sixteenth digit is no whitespace after the fifteenth byte.
+  const std::uint64_t lowOthers = nonNumberBytes(low);
+  const std::uint64_t highOthers = nonNumberBytes(high) | (std::uint64_t{1} << 63);
+  // 0 to 15: a sixteenth byte of the run is no whitespace after the fifteenth.
   const auto length = static_cast<std::size_t>(
       lowOthers != 0 ? std::countr_zero(lowOthers) / 8 : 8 + std::countr_zero(highOthers) / 8);
+  // The grammar beside it: a '-' only first, then digits only, a zero only alone.
+  const bool negative = *first == '-';
   const char* const digits = first + (negative ? 1 : 0);
-  // At most 15 digits, so the value fits whatever they are; a zero only alone.
-  if (length == (negative ? 1U : 0U) || length >= bytes.size() || !isWhitespace(first[length]) ||
+  const LeadingDigits run = leadingDigits16(digits);
+  if (run.count == 0 || static_cast<std::size_t>(run.count) + (negative ? 1 : 0) != length ||
+      length >= bytes.size() || !isWhitespace(first[length]) ||
       (*digits == '0' && length != 1)) [[unlikely]] {
     return readLongInt(name, min, max);
   }
-  const std::uint64_t magnitude = leadingDigits16(digits).value;
+  const std::uint64_t magnitude = run.value;
   const std::int64_t value = negative ? static_cast<std::int64_t>(0 - magnitude)
                                       : static_cast<std::int64_t>(magnitude);
   // From copies: the stream's bytes may alias the reader's fields.
