@@ -121,17 +121,13 @@ Outcome delivered(const ReaderCase& c) {
   return {};
 }
 
-class Readers : public ::testing::TestWithParam<ReaderCase> {};
-
-// Every case gives the same verdict whether the buffer ends at every byte, every
-// second or third byte, or holds the whole file; and an ICPC case the same again when
-// the output is read live, no byte before a call asks for it.
-TEST_P(Readers, VerdictAtEveryRefillSize) {
-  const ReaderCase& c = GetParam();
+// Runs `c` at each refill size of `refills` (0: the streams' own), and an ICPC case
+// again with the output read live, expecting its verdict every time.
+void expectVerdictAt(const ReaderCase& c, const std::vector<std::size_t>& refills) {
   const Outcome expected = delivered(c);
   for (const bool live : {false, true}) {
     if (live && c.protocol != Protocol::icpc) continue;
-    for (const std::size_t refill : {1, 2, 3, 0}) {
+    for (const std::size_t refill : refills) {
       SCOPED_TRACE("refill size " + std::to_string(refill) + (live ? ", live" : ""));
       const Outcome outcome = run(c, refill, live);
       EXPECT_EQ(outcome.exitCode, expected.exitCode);
@@ -139,6 +135,13 @@ TEST_P(Readers, VerdictAtEveryRefillSize) {
     }
   }
 }
+
+class Readers : public ::testing::TestWithParam<ReaderCase> {};
+
+// Every case gives the same verdict whether the buffer ends at every byte, every
+// second or third byte, or holds the whole file; and an ICPC case the same again when
+// the output is read live, no byte before a call asks for it.
+TEST_P(Readers, VerdictAtEveryRefillSize) { expectVerdictAt(GetParam(), {1, 2, 3, 0}); }
 
 const std::string longDigits(1000, '7');
 const std::string longWord(300000, 'a');
@@ -508,16 +511,9 @@ class ReadersAtEveryCut : public ::testing::TestWithParam<ReaderCase> {};
 // As VerdictAtEveryRefillSize, the buffer ending after every byte of the file in turn.
 TEST_P(ReadersAtEveryCut, VerdictWhereverTheBufferEnds) {
   const ReaderCase& c = GetParam();
-  const Outcome expected = delivered(c);
-  for (const bool live : {false, true}) {
-    if (live && c.protocol != Protocol::icpc) continue;
-    for (std::size_t refill = 1; refill <= c.judged.size() + 1; ++refill) {
-      SCOPED_TRACE("refill size " + std::to_string(refill) + (live ? ", live" : ""));
-      const Outcome outcome = run(c, refill, live);
-      EXPECT_EQ(outcome.exitCode, expected.exitCode);
-      EXPECT_EQ(outcome.report, expected.report);
-    }
-  }
+  std::vector<std::size_t> refills;
+  for (std::size_t refill = 1; refill <= c.judged.size() + 1; ++refill) refills.push_back(refill);
+  expectVerdictAt(c, refills);
 }
 
 INSTANTIATE_TEST_SUITE_P(ShortIntegers, ReadersAtEveryCut, ::testing::ValuesIn(cutIntegerCases),
