@@ -37,10 +37,11 @@ inline std::uint64_t nonDigitBytes(std::uint64_t bytes) {
 }
 
 /// The bytes of the eight that are not from '-' to '9' (a '-', '.', '/' or digit),
-/// marked as nonDigitBytes marks, by the same two tests on that range.
-inline std::uint64_t nonNumberBytes(std::uint64_t bytes) {
+/// marked as nonDigitBytes marks, by the same two tests on that range, with the marks
+/// of `also` (top bits only) added in the same step.
+inline std::uint64_t nonNumberBytes(std::uint64_t bytes, std::uint64_t also = 0) {
   constexpr std::uint64_t ones = 0x0101010101010101;
-  return ((bytes + (0x80 - 0x3A) * ones) | (bytes - 0x2D * ones)) & (0x80 * ones);
+  return (((bytes + (0x80 - 0x3A) * ones) | also) | (bytes - 0x2D * ones)) & (0x80 * ones);
 }
 
 /// How many of the eight bytes, from the first, are digits (8 when all are).

@@ -202,10 +202,12 @@ inline std::int64_t Reader::readIntHere(std::string_view name, std::int64_t min,
   const std::uint64_t low = loadDigitWord(first);
   const std::uint64_t high = loadDigitWord(first + 8);
   const std::uint64_t lowOthers = nonNumberBytes(low);
-  const std::uint64_t highOthers = nonNumberBytes(high) | (std::uint64_t{1} << 63);
-  // 0 to 15: a sixteenth byte of the run is no whitespace after the fifteenth.
-  const auto length = static_cast<std::size_t>(
-      lowOthers != 0 ? std::countr_zero(lowOthers) / 8 : 8 + std::countr_zero(highOthers) / 8);
+  const std::uint64_t highOthers = nonNumberBytes(high, std::uint64_t{1} << 63);
+  // 0 to 15: a sixteenth byte of the run is no whitespace after the fifteenth. In
+  // unsigned steps: no sign to extend.
+  const std::size_t length =
+      lowOthers != 0 ? static_cast<unsigned>(std::countr_zero(lowOthers)) / 8
+                     : 8 + static_cast<unsigned>(std::countr_zero(highOthers)) / 8;
   // The grammar beside it: a '-' only first, then digits only, a zero only alone.
   const bool negative = *first == '-';
   const char* const digits = first + (negative ? 1 : 0);
