@@ -93,6 +93,18 @@ struct LeadingDigits {
   std::uint64_t value = 0;
 };
 
+/// The leading digits of the 16 bytes at `bytes`, from their two words.
+/// REQUIRES: 16 bytes readable at `bytes`.
+inline LeadingDigits leadingDigitsInWords(const char* bytes) {
+  const std::uint64_t low = loadDigitWord(bytes);
+  const std::uint64_t high = loadDigitWord(bytes + 8);
+  LeadingDigits run;
+  run.count = leadingDigits(low);
+  if (run.count == 8) run.count += leadingDigits(high);
+  if (run.count > 0) run.value = shortDigitsValue(low, high, run.count);
+  return run;
+}
+
 #if defined(__SSE2__)
 
 /// The first `n` of the 16 bytes from `keepFirstBytes + 16 - n` on are 0xFF, the
@@ -151,17 +163,9 @@ inline LeadingDigits leadingDigits16(const char* bytes) {
 
 #else
 
-/// The leading digits of the 16 bytes at `bytes`, from their two words.
-/// REQUIRES: 16 bytes readable at `bytes`.
-inline LeadingDigits leadingDigits16(const char* bytes) {
-  const std::uint64_t low = loadDigitWord(bytes);
-  const std::uint64_t high = loadDigitWord(bytes + 8);
-  LeadingDigits run;
-  run.count = leadingDigits(low);
-  if (run.count == 8) run.count += leadingDigits(high);
-  if (run.count > 0) run.value = shortDigitsValue(low, high, run.count);
-  return run;
-}
+/// The leading digits of the 16 bytes at `bytes` (without a vector unit: from their
+/// two words).
+inline LeadingDigits leadingDigits16(const char* bytes) { return leadingDigitsInWords(bytes); }
 
 #endif
 

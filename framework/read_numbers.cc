@@ -170,12 +170,21 @@ Decimal decimal(std::string_view text) {
 
 // performance-critical; please benchmark (`make bench-readers`, R1 and R2). The
 // common token (an optional '-' and 1 to 15 digits) lies in the buffer with the byte
-// after it: its grammar, its end and its value come from the 16 bytes after the sign
-// (decimals/digit_words.h), with no branch on its length, and the place is kept in a
-// few stores. Every other token (longer, cut by the buffer's end, malformed, or no token
-// at all) goes the general way, byte by byte, with the same verdicts. Whatever may
-// call out (a lenient run of whitespace, the general way, a value to check further)
-// is left by a jump from the end, so that the common token saves no registers.
+// after it: its end comes from the two words from its first byte, its grammar and
+// value from one vector of the 16 bytes after its sign (decimals/digit_words.h), with
+// no branch on its length, and the place is kept in a few stores. Every other token
+// (longer, cut by the buffer's end, malformed, or no token at all) goes the general
+// way, byte by byte, with the same verdicts. Whatever may call out (a lenient run of
+// whitespace, the general way, a value to check further) is left by a jump from the
+// end, so that the common token saves no registers.
+//
+// A body that reads a number a call waits, for each number, for the stream's position
+// that the call before it stored: the token's end is found in as few steps as
+// possible after that, and everything else beside it. R1 (strict, a number and its
+// space() or newline() a call each) took 148-157 ms for 10^7 numbers before (26-28
+// times the limit reader) and 69-73 ms after (12.4-13.2 times), with 218 and 172
+// instructions a number; finding the end and the value from the same vector took 119
+// ms with 154 instructions (the end waited for the vector's mask).
 std::int64_t Reader::readInt(std::string_view name, std::int64_t min, std::int64_t max) {
   used_ = true;
   if (whitespace_ == Whitespace::lenient) return readIntAfterWhitespace(name, min, max);
@@ -240,7 +249,7 @@ std::int64_t Reader::checkInteger(std::string_view name, std::int64_t value, std
   if (value < min || value > max) {
     Token token;
     token.length = position_.column - lastToken_.column;
-    token.bytes = {stream_->bufferedBytes().data() - token.length,
+    token.bytes = {stream_->bufferedBytesNow().data() - token.length,
                    static_cast<std::size_t>(token.length)};
     integerFault(Fault::value, token, name, min, max);
   }
