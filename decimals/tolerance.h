@@ -15,6 +15,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -42,10 +43,17 @@ struct Tolerance {
 bool withinTolerance(const Decimal& s, const Decimal& a, const Tolerance& tolerance);
 
 /// Whether |s - a| <= bound. REQUIRES: bound is not negative.
-bool withinAbsolute(const Decimal& s, const Decimal& a, const Decimal& bound);
+/// Performance-critical; please benchmark (`make bench-readers`, R4).
+inline bool withinAbsolute(const Decimal& s, const Decimal& a, const Decimal& bound);
 
 /// Whether |s - a| <= factor |a|. REQUIRES: factor is not negative.
-bool withinRelative(const Decimal& s, const Decimal& a, const Decimal& factor);
+/// Performance-critical; please benchmark (`make bench-readers`, R4).
+inline bool withinRelative(const Decimal& s, const Decimal& a, const Decimal& factor);
+
+/// withinAbsolute and withinRelative without their quick test (below): exactly, in
+/// 128-bit integers where the values fit, digit by digit otherwise.
+bool withinAbsoluteExactly(const Decimal& s, const Decimal& a, const Decimal& bound);
+bool withinRelativeExactly(const Decimal& s, const Decimal& a, const Decimal& factor);
 
 /// What the quick test of a pair found.
 enum class Closeness : std::uint8_t { within, outside, undecided };
@@ -112,6 +120,36 @@ inline Closeness quickTolerance(const Value& s, const Value& a, const ToleranceF
     return Closeness::undecided;
   }
   return quickShortTolerance(s, a, filter);
+}
+
+/// The quick test of one bound, `e` absolute or (`relative`) E |a|, in doubles where
+/// the margin decides (see quickTolerance), undecided otherwise. Inline, so that a
+/// body's withinAbsolute || withinRelative on the same pair converts the pair once.
+inline Closeness quickBound(const Decimal& s, const Decimal& a, const Decimal& e, bool relative) {
+  if (e.digitCount > smallDigits ||
+      static_cast<std::uint64_t>(e.exponent + filterExponents) > 2 * filterExponents) {
+    return Closeness::undecided;
+  }
+  ToleranceFilter filter;
+  filter.usable = true;
+  const double value = static_cast<double>(e.small) *
+                       filterPowers[static_cast<std::size_t>(e.exponent + filterExponents)];
+  (relative ? filter.relative : filter.absolute) = value;
+  return quickTolerance(s, a, filter);
+}
+
+inline bool withinAbsolute(const Decimal& s, const Decimal& a, const Decimal& bound) {
+  assert(!bound.negative);
+  const Closeness quick = quickBound(s, a, bound, false);
+  if (quick != Closeness::undecided) [[likely]] return quick == Closeness::within;
+  return withinAbsoluteExactly(s, a, bound);
+}
+
+inline bool withinRelative(const Decimal& s, const Decimal& a, const Decimal& factor) {
+  assert(!factor.negative);
+  const Closeness quick = quickBound(s, a, factor, true);
+  if (quick != Closeness::undecided) [[likely]] return quick == Closeness::within;
+  return withinRelativeExactly(s, a, factor);
 }
 
 }  // namespace check
