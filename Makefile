@@ -85,7 +85,7 @@ bench-icpc: build
 # The readers' workloads, R1-R4: an input validator reading 10^7 integers strictly, one
 # at a time and a line a call (bench/read_integers*.cc), beside peers built for the
 # benchmark only (bench/peers/: scanf, strtoll) and the ready validators that BENCH_PEERS
-# names (NAME=PROGRAM ..., each run as PROGRAM < file); the derangement output validator on n = 10^6
+# names (NAME=PROGRAM ..., names without spaces, each run as PROGRAM < file); the derangement output validator on n = 10^6
 # (bench/derangement*.cc); an input validator reading 10^6 words strictly
 # (bench/read_words.cc), also against the same validator on scanf (bench/scanf_words.cc);
 # and 10^6 real pairs under a tolerance (bench/read_reals.cc); each against the limit

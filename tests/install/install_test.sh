@@ -455,9 +455,12 @@ example_case() {  # NAME CLASSIC-EXIT INPUT OUTPUT ANSWER COMMENT
 example=derangement
 example_case right 0 $'5\n' $'2 3 4 5 1\n' $'2 1 4 5 3\n' ''
 example_case any-blanks 0 $'5\n' $'2\n1\r\n4 5 3  \n\n' $'2 1 4 5 3\n' ''
-example_case fixed-point 1 $'5\n' $'2 1 3 5 4\n' '' 'output line 1, column 5, token 3: p[3] = 3'
+example_case fixed-point 1 $'5\n' $'2 1 3 5 4\n' '' 'p[3] = 3'
+example_case fixed-point-then-more 1 $'5\n' $'2 1 3 5 4 6\n' '' 'p[3] = 3'
 example_case repeat 1 $'5\n' $'2 1 4 5 2\n' '' \
-  'output line 1, column 9, token 5: p[5] = 2 repeats p[1]'
+  'output line 1, column 9, token 5: expected a permutation p[i] of 1 to 5, found "2" a second time'
+example_case repeat-before-fixed-point 1 $'5\n' $'2 2 3 5 4\n' '' \
+  'output line 1, column 3, token 2: expected a permutation p[i] of 1 to 5, found "2" a second time'
 example_case out-of-range 1 $'5\n' $'2 1 4 5 9\n' '' \
   'output line 1, column 9, token 5: expected an integer p[i] in [1, 5], found "9"'
 example_case past-64-bits 1 $'5\n' $'2 1 4 5 99999999999999999999\n' '' \
