@@ -479,6 +479,21 @@ const ReaderCase realCutCases[] = {
    realRun.substr(0, 39) + "400000.0000001" + realTail,
    wa("output line 2, column 27, token 4: expected a real x in [-400000, 400000], found "
       "\"400000.0000001\"")},
+  {"FixedForms", Protocol::input,
+   realCutsScript(3, "I:fixed:x:-100000:400000:10 I:space") +
+       " I:fixed:x:-100000:400000:10 I:newline",
+   "-48198.30166 332371.1179 -0.6252516638 0\n",
+   ok("read -48198.30166,332371.1179,-0.6252516638,0")},
+  {"FixedNegativeZeroAfterCommonOnes", Protocol::input,
+   realCutsScript(3, "I:fixed:x:-100000:400000:10 I:space"),
+   "-48198.30166 332371.1179 -0.0000 " + realTail,
+   pe("input line 1, column 26, token 3: expected a fixed-point real x in [-100000, 400000] with "
+      "at most 10 digits after the point, found \"-0.0000\"")},
+  {"FixedTooManyDigitsAfterCommonOnes", Protocol::input,
+   realCutsScript(3, "I:fixed:x:-100000:400000:4 I:space"),
+   "-48198.3016 332371.1179 -0.62525 " + realTail,
+   pe("input line 1, column 25, token 3: expected a fixed-point real x in [-100000, 400000] with "
+      "at most 4 digits after the point, found \"-0.62525\"")},
   {"StrictLines", Protocol::input,
    "I:real:x I:newline I:real:x I:space I:real:x:-1:1 I:newline I:end",
    "-48198.30166\n332371.1179 -0.6252516638\n",
