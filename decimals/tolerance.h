@@ -14,6 +14,7 @@
 // leading positions first; anything else digit by digit, exponents however far apart.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cmath>
@@ -123,19 +124,31 @@ inline Closeness quickTolerance(const Value& s, const Value& a, const ToleranceF
 }
 
 /// The quick test of one bound, `e` absolute or (`relative`) E |a|, in doubles where
-/// the margin decides (see quickTolerance), undecided otherwise. Inline, so that a
-/// body's withinAbsolute || withinRelative on the same pair converts the pair once.
+/// the margin decides (see quickTolerance: the same bound, difference and margin),
+/// undecided otherwise. Inline, so that a body's withinAbsolute || withinRelative costs
+/// no call; it takes significands of up to 18 digits only (below 2^63, converted to
+/// doubles with no test of the sign bit) and leaves longer ones to the exact tests.
 inline Closeness quickBound(const Decimal& s, const Decimal& a, const Decimal& e, bool relative) {
-  if (e.digitCount > smallDigits ||
-      static_cast<std::uint64_t>(e.exponent + filterExponents) > 2 * filterExponents) {
+  const auto place = [](const Decimal& x) {
+    return static_cast<std::uint64_t>(x.exponent + filterExponents);
+  };
+  const int digits = std::max({s.digitCount, a.digitCount, e.digitCount});
+  if (digits >= smallDigits || std::max({place(s), place(a), place(e)}) > 2 * filterExponents) {
     return Closeness::undecided;
   }
-  ToleranceFilter filter;
-  filter.usable = true;
-  const double value = static_cast<double>(e.small) *
-                       filterPowers[static_cast<std::size_t>(e.exponent + filterExponents)];
-  (relative ? filter.relative : filter.absolute) = value;
-  return quickTolerance(s, a, filter);
+  const auto value = [&](const Decimal& x) {
+    return static_cast<double>(static_cast<std::int64_t>(x.small)) * filterPowers[place(x)];
+  };
+  const double output = value(s);
+  const double answer = value(a);
+  const double factor = value(e);
+  // |s - a| from the magnitudes: no branch on which is larger, a coin toss in a file.
+  const double difference = std::fabs(output - (s.negative == a.negative ? answer : -answer));
+  const double bound = relative ? factor * answer : factor;
+  const double margin = 0x1p-40 * (output + answer + bound);
+  if (difference + margin < bound) return Closeness::within;
+  if (difference > bound + margin) return Closeness::outside;
+  return Closeness::undecided;
 }
 
 inline bool withinAbsolute(const Decimal& s, const Decimal& a, const Decimal& bound) {
