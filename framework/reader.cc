@@ -164,7 +164,7 @@ void Reader::passArrived(void* reader) { static_cast<Reader*>(reader)->passSepar
 // the token's place is taken.
 bool Reader::beforeToken() {
   used_ = true;
-  if (whitespace_ == Whitespace::lenient) passWhitespace<false>();
+  if (whitespace_ == Whitespace::lenient) passLenientWhitespace();
   const bool atToken = !stream_->atEnd() && !isWhitespace(stream_->lookahead());
   lastToken_ = {position_.line, position_.column, position_.token + 1};
   return atToken;

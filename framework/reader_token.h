@@ -48,13 +48,20 @@ std::int64_t Reader::passUntil(Stops stops, Take take) {
   return length;
 }
 
-// Lenient whitespace before a token: the one space between two tokens of one buffer
-// passed in a step, any other run as passWhitespace passes it.
+// Lenient whitespace before a token: the one space or line feed between two tokens of
+// one buffer passed in a step, any other run as passWhitespace passes it.
 //
-// performance-critical; please benchmark (`make bench-readers`, R2).
+// performance-critical; please benchmark (`make bench-readers`, R2 and R4: the line
+// feed before each real took 75 instructions through passWhitespace).
 inline void Reader::passLenientWhitespace() {
-  if (!stream_->passBufferedByte(' ')) return passWhitespace<false>();
-  ++position_.column;
+  if (stream_->passBufferedByte(' ')) {
+    ++position_.column;
+  } else if (stream_->passBufferedByte('\n')) {
+    ++position_.line;
+    position_.column = 1;
+  } else {
+    return passWhitespace<false>();
+  }
   if (isWhitespace(stream_->lookahead())) passWhitespace<false>();
 }
 
