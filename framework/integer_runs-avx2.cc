@@ -6,7 +6,6 @@
 
 #include <bit>
 #include <cstdint>
-#include <limits>
 
 #include "framework/byte_blocks-avx2.h"
 #include "framework/integer_runs.h"
@@ -129,10 +128,10 @@ CHECK_TARGET_AVX2 std::size_t scanIntegerRunAvx2(const char* bytes, std::size_t 
   const std::uint64_t low = static_cast<std::uint64_t>(min);
   const std::uint64_t span = static_cast<std::uint64_t>(max) - low;
   // (value - min) > span as unsigned numbers, tested as signed ones with the top bit
-  // flipped.
-  const __m256i lowest = _mm256_set1_epi64x(static_cast<std::int64_t>(low));
-  const __m256i topBit = _mm256_set1_epi64x(std::numeric_limits<std::int64_t>::min());
-  const __m256i spanFlipped = _mm256_xor_si256(_mm256_set1_epi64x(static_cast<std::int64_t>(span)), topBit);
+  // flipped: value - (min + 2^63) against span + 2^63.
+  const std::uint64_t topBit = std::uint64_t{1} << 63;
+  const __m256i lowFlipped = _mm256_set1_epi64x(static_cast<std::int64_t>(low ^ topBit));
+  const __m256i spanFlipped = _mm256_set1_epi64x(static_cast<std::int64_t>(span ^ topBit));
   const __m256i whitespace = avx2::lookupLanes(tokenWhitespaceLowBits);
   const __m256i zero = _mm256_set1_epi8('0');
   const __m256i nine = _mm256_set1_epi8(9);
@@ -209,7 +208,7 @@ CHECK_TARGET_AVX2 std::size_t scanIntegerRunAvx2(const char* bytes, std::size_t 
       const __m256i signs = integer_runs::lanesFor(negatives >> good);
       const __m256i four = _mm256_sub_epi64(_mm256_xor_si256(magnitudes, signs), signs);
       const __m256i outside = _mm256_cmpgt_epi64(
-          _mm256_xor_si256(_mm256_sub_epi64(four, lowest), topBit), spanFlipped);
+          _mm256_sub_epi64(four, lowFlipped), spanFlipped);
       const auto outsideLanes = static_cast<std::uint32_t>(_mm256_movemask_pd(_mm256_castsi256_pd(outside))) &
                                 ((1u << real) - 1);
       // All four lanes where the values have room for them, past the run's numbers too
