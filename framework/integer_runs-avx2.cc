@@ -1,5 +1,6 @@
 // The integer run step with AVX2: 64 bytes classified at once, the tokens' bounds and
-// the grammar found on the masks, the digits of two numbers converted in one vector.
+// the grammar found on the masks, four numbers converted, signed, range-tested and
+// stored together.
 //
 // Layer 4 of the framework, the readers' and controls' (framework/check.h lists the layers).
 #include <immintrin.h>
