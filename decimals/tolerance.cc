@@ -343,33 +343,8 @@ ToleranceFilter makeToleranceFilter(const Tolerance& tolerance) {
   return filter;
 }
 
-namespace {
-
-// The quick test of one bound `e` (absolute, else relative), in doubles where the
-// margin decides (see quickTolerance), undecided otherwise.
-//
-// performance-critical; please benchmark (`make bench-readers`, R3). The wide exact
-// test took about 150 instructions a pair; the quick one decides nearly every pair of
-// R3's in about 30.
-Closeness quickBound(const Decimal& s, const Decimal& a, const Decimal& e, bool relative) {
-  if (e.digitCount > smallDigits || e.exponent < -filterExponents ||
-      e.exponent > filterExponents) {
-    return Closeness::undecided;
-  }
-  ToleranceFilter filter;
-  filter.usable = true;
-  const double value = static_cast<double>(e.small) *
-                       filterPowers[static_cast<std::size_t>(e.exponent + filterExponents)];
-  (relative ? filter.relative : filter.absolute) = value;
-  return quickTolerance(s, a, filter);
-}
-
-}  // namespace
-
-bool withinAbsolute(const Decimal& s, const Decimal& a, const Decimal& bound) {
+bool withinAbsoluteExactly(const Decimal& s, const Decimal& a, const Decimal& bound) {
   assert(!bound.negative);
-  const Closeness quick = quickBound(s, a, bound, false);
-  if (quick != Closeness::undecided) return quick == Closeness::within;
   Wide wideBound;
   if (wideAbsoluteBound(bound, wideBound)) {
     const Decision decision = decideWide(s, a, &wideBound, 1);
@@ -378,10 +353,8 @@ bool withinAbsolute(const Decimal& s, const Decimal& a, const Decimal& bound) {
   return decideExactly(s, a, &bound, nullptr);
 }
 
-bool withinRelative(const Decimal& s, const Decimal& a, const Decimal& factor) {
+bool withinRelativeExactly(const Decimal& s, const Decimal& a, const Decimal& factor) {
   assert(!factor.negative);
-  const Closeness quick = quickBound(s, a, factor, true);
-  if (quick != Closeness::undecided) return quick == Closeness::within;
   Wide wideBound;
   if (wideRelativeBound(factor, a, wideBound)) {
     const Decision decision = decideWide(s, a, &wideBound, 1);

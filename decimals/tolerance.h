@@ -14,7 +14,9 @@
 // leading positions first; anything else digit by digit, exponents however far apart.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cassert>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -42,10 +44,17 @@ struct Tolerance {
 bool withinTolerance(const Decimal& s, const Decimal& a, const Tolerance& tolerance);
 
 /// Whether |s - a| <= bound. REQUIRES: bound is not negative.
-bool withinAbsolute(const Decimal& s, const Decimal& a, const Decimal& bound);
+/// Performance-critical; please benchmark (`make bench-readers`, R4).
+inline bool withinAbsolute(const Decimal& s, const Decimal& a, const Decimal& bound);
 
 /// Whether |s - a| <= factor |a|. REQUIRES: factor is not negative.
-bool withinRelative(const Decimal& s, const Decimal& a, const Decimal& factor);
+/// Performance-critical; please benchmark (`make bench-readers`, R4).
+inline bool withinRelative(const Decimal& s, const Decimal& a, const Decimal& factor);
+
+/// withinAbsolute and withinRelative without their quick test (below): exactly, in
+/// 128-bit integers where the values fit, digit by digit otherwise.
+bool withinAbsoluteExactly(const Decimal& s, const Decimal& a, const Decimal& bound);
+bool withinRelativeExactly(const Decimal& s, const Decimal& a, const Decimal& factor);
 
 /// What the quick test of a pair found.
 enum class Closeness : std::uint8_t { within, outside, undecided };
@@ -112,6 +121,48 @@ inline Closeness quickTolerance(const Value& s, const Value& a, const ToleranceF
     return Closeness::undecided;
   }
   return quickShortTolerance(s, a, filter);
+}
+
+/// The quick test of one bound, `e` absolute or (`relative`) E |a|, in doubles where
+/// the margin decides (see quickTolerance: the same bound, difference and margin),
+/// undecided otherwise. Inline, so that a body's withinAbsolute || withinRelative costs
+/// no call; it takes significands of up to 18 digits only (below 2^63, converted to
+/// doubles with no test of the sign bit) and leaves longer ones to the exact tests.
+inline Closeness quickBound(const Decimal& s, const Decimal& a, const Decimal& e, bool relative) {
+  const auto place = [](const Decimal& x) {
+    return static_cast<std::uint64_t>(x.exponent + filterExponents);
+  };
+  const int digits = std::max({s.digitCount, a.digitCount, e.digitCount});
+  if (digits >= smallDigits || std::max({place(s), place(a), place(e)}) > 2 * filterExponents) {
+    return Closeness::undecided;
+  }
+  const auto value = [&](const Decimal& x) {
+    return static_cast<double>(static_cast<std::int64_t>(x.small)) * filterPowers[place(x)];
+  };
+  const double output = value(s);
+  const double answer = value(a);
+  const double factor = value(e);
+  // |s - a| from the magnitudes: no branch on which is larger, a coin toss in a file.
+  const double difference = std::fabs(output - (s.negative == a.negative ? answer : -answer));
+  const double bound = relative ? factor * answer : factor;
+  const double margin = 0x1p-40 * (output + answer + bound);
+  if (difference + margin < bound) return Closeness::within;
+  if (difference > bound + margin) return Closeness::outside;
+  return Closeness::undecided;
+}
+
+inline bool withinAbsolute(const Decimal& s, const Decimal& a, const Decimal& bound) {
+  assert(!bound.negative);
+  const Closeness quick = quickBound(s, a, bound, false);
+  if (quick != Closeness::undecided) [[likely]] return quick == Closeness::within;
+  return withinAbsoluteExactly(s, a, bound);
+}
+
+inline bool withinRelative(const Decimal& s, const Decimal& a, const Decimal& factor) {
+  assert(!factor.negative);
+  const Closeness quick = quickBound(s, a, factor, true);
+  if (quick != Closeness::undecided) [[likely]] return quick == Closeness::within;
+  return withinRelativeExactly(s, a, factor);
 }
 
 }  // namespace check

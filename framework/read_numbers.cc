@@ -12,6 +12,8 @@
 #include "framework/constraints.h"
 #include "framework/reader.h"
 #include "framework/reader_token.h"
+#include "framework/real_token.h"
+#include "platform/processor.h"
 #include "text/excerpt.h"
 
 namespace check {
@@ -257,22 +259,41 @@ std::int64_t Reader::readInt(std::string_view name, std::int64_t min, std::int64
 
 std::int64_t Reader::readInt(std::string_view name) { return readInt(name, smallest, largest); }
 
-Decimal Reader::readReal(std::string_view name) { return finishReal(name, nullptr, nullptr); }
-
-Decimal Reader::readReal(std::string_view name, const Decimal& min, const Decimal& max) {
-  return finishReal(name, &min, &max);
-}
-
-Decimal Reader::readReal(std::string_view name, std::string_view min, std::string_view max) {
-  const Decimal low = decimal(min);
-  const Decimal high = decimal(max);
-  return finishReal(name, &low, &high);
-}
-
-Decimal Reader::finishReal(std::string_view name, const Decimal* min, const Decimal* max) {
+// Defined before its callers, so that each takes the common token's path with no
+// further call.
+inline Decimal Reader::finishReal(std::string_view name, const Decimal* min, const Decimal* max) {
   // The range's text is made only for a fault.
   if (!beforeToken()) realFault(Fault::format, Token{}, "a real", name, min, max, nullptr);
+  // One Decimal, returned in place whichever path reads it.
   Decimal value;
+#if defined(__x86_64__)
+  // performance-critical; please benchmark (`make bench-readers`, R4). The common
+  // token's end and value from one load; everything else by readRealToken.
+  static_assert(realTokenSlack <= streamBufferSlack);
+  const std::string_view bytes = stream_->bufferedBytes();
+  if (bytes.size() >= realTokenBytes && runsAvx2Steps()) [[likely]] {
+    const std::size_t taken = readRealTokenAvx2(bytes.data(), bytes.size(), value);
+    if (taken != 0 && (min == nullptr || !(value < *min || value > *max))) [[likely]] {
+      stream_->skipBuffered(taken);
+      position_.column += static_cast<std::int64_t>(taken);
+      ++position_.token;
+      if (min != nullptr && constraintsWanted() && !name.empty()) {
+        recordRealConstraint(stream_->role(), name, value, *min, *max);
+      }
+      return value;
+    }
+  }
+#endif
+  readRealToken(name, min, max, value);
+  return value;
+}
+
+// The real token at the lookahead, by the general path: any token, in the buffer or
+// across refills; its value into `value`.
+void Reader::readRealToken(std::string_view name, const Decimal* min, const Decimal* max,
+                           Decimal& value) {
+  // As new: the one-step reading may have left a value out of the range in it.
+  value = Decimal{};
   const std::string_view bytes = stream_->bufferedBytes();
   const std::size_t length = tokenLength(bytes, stream_->endsAtByte26());
   FloatStatus status = FloatStatus::notFloat;
@@ -291,7 +312,7 @@ Decimal Reader::finishReal(std::string_view name, const Decimal* min, const Deci
       if (constraintsWanted() && !name.empty() && min != nullptr) {
         recordRealConstraint(stream_->role(), name, value, *min, *max);
       }
-      return value;
+      return;
     }
   }
   Token token;
@@ -314,7 +335,18 @@ Decimal Reader::finishReal(std::string_view name, const Decimal* min, const Deci
   if (constraintsWanted() && !name.empty() && min != nullptr) {
     recordRealConstraint(stream_->role(), name, value, *min, *max);
   }
-  return value;
+}
+
+Decimal Reader::readReal(std::string_view name) { return finishReal(name, nullptr, nullptr); }
+
+Decimal Reader::readReal(std::string_view name, const Decimal& min, const Decimal& max) {
+  return finishReal(name, &min, &max);
+}
+
+Decimal Reader::readReal(std::string_view name, std::string_view min, std::string_view max) {
+  const Decimal low = decimal(min);
+  const Decimal high = decimal(max);
+  return finishReal(name, &low, &high);
 }
 
 Decimal Reader::readFixed(std::string_view name, std::string_view min, std::string_view max,
@@ -335,11 +367,14 @@ Decimal Reader::readFixed(std::string_view name, std::string_view min, std::stri
   const std::size_t length = tokenLength(bytes, stream_->endsAtByte26());
   if (length < bytes.size()) {
     // The whole token and the byte after it are in the buffer: its end from masks, its
-    // grammar and value in one pass each.
+    // grammar and value in one pass each, the common value in one step where the 32
+    // bytes it reads lie in the buffer and its slack.
     token.bytes = bytes.substr(0, length);
     token.length = static_cast<std::int64_t>(length);
     scan.take(token.bytes);
-    number = scan.wellFormed() && parseFloat(token.bytes, value) == FloatStatus::number;
+    number = scan.wellFormed() &&
+             ((bytes.size() >= 16 && readShortFloat(bytes.data(), length, value)) ||
+              parseFloat(token.bytes, value) == FloatStatus::number);
     stream_->skipBuffered(length);
     position_.column += token.length;
     ++position_.token;

@@ -376,6 +376,8 @@ class Reader {
   std::string_view streamWord() const;
   void expectToken(std::string_view literal, bool anyCase);
   Decimal finishReal(std::string_view name, const Decimal* min, const Decimal* max);
+  void readRealToken(std::string_view name, const Decimal* min, const Decimal* max,
+                     Decimal& value);
   std::size_t passIntegerRun(std::span<std::int64_t> values, std::size_t done,
                              std::string_view name, std::int64_t min, std::int64_t max,
                              RunState* state);

@@ -511,11 +511,26 @@ Tolerance toleranceOf(const char* absolute, const char* relative) {
   return tolerance;
 }
 
+// What a body's withinAbsolute || withinRelative decides, for the tolerances in effect
+// (with neither, equality, as withinTolerance decides); the same again by their exact
+// tests alone, which must agree.
+bool withinEither(const Decimal& s, const Decimal& a, const Tolerance& tolerance) {
+  if (!tolerance.hasAbsolute && !tolerance.hasRelative) return withinTolerance(s, a, tolerance);
+  const bool quick = (tolerance.hasAbsolute && withinAbsolute(s, a, tolerance.absolute)) ||
+                     (tolerance.hasRelative && withinRelative(s, a, tolerance.relative));
+  const bool exact =
+      (tolerance.hasAbsolute && withinAbsoluteExactly(s, a, tolerance.absolute)) ||
+      (tolerance.hasRelative && withinRelativeExactly(s, a, tolerance.relative));
+  EXPECT_EQ(quick, exact);
+  return quick;
+}
+
 void expectTolerance(const ToleranceCase& c) {
   SCOPED_TRACE(std::string(c.s) + " against " + c.a + " abs " + (c.absolute ? c.absolute : "-") +
                " rel " + (c.relative ? c.relative : "-"));
   const Tolerance tolerance = toleranceOf(c.absolute, c.relative);
   EXPECT_EQ(withinTolerance(number(c.s), number(c.a), tolerance), c.accepted);
+  EXPECT_EQ(withinEither(number(c.s), number(c.a), tolerance), c.accepted);
   // The reference checks the table itself, where it can write the values out.
   auto asRef = [](const char* text) { return text ? refParse(text) : std::optional<RefNumber>(); };
   bool small = true;
@@ -845,6 +860,9 @@ TEST(Tolerance, AgreesWithTheReferenceOnRandomPairs) {
                                             relative ? relativeText.c_str() : nullptr);
     ASSERT_EQ(withinTolerance(number(sText), number(aText), tolerance), expected)
         << sText << " against " << aText << " abs " << absoluteText << " rel " << relativeText;
+    ASSERT_EQ(withinEither(number(sText), number(aText), tolerance), expected)
+        << "one bound at a time: " << sText << " against " << aText << " abs " << absoluteText
+        << " rel " << relativeText;
     const Closeness quick =
         quickTolerance(number(sText), number(aText), makeToleranceFilter(tolerance));
     if (quick != Closeness::undecided) {

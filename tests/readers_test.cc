@@ -432,11 +432,99 @@ const ReaderCase faultCases[] = {
 };
 // clang-format on
 
+// Reals read where the buffer's end falls at every byte of the 32 that the one-load
+// step of readReal reads from a token's first byte (the buffer then holds 16 bytes or
+// more from the token on): the tokens of its common shape on both sides of its limits
+// (a token of 31 bytes and of 32, 19 significant digits and 20, an exponent of 8 digits
+// and of 9), the token's end at each whitespace byte and at byte 26, faults of the
+// grammar and the range after the step has read a token, under both whitespace modes.
+const std::string realRun = "-48198.30166\n332371.1179 -0.6252516638\t1.234567890e+05\r\n"
+                            "-6.252516638E-07\f1e00000001\v0.000\n-0\n+7.5\n";
+// Tokens after a fault, so that the step has its 16 bytes there.
+const std::string realTail = "\n0.25 0.5 0.75 1.25 1.5 1.75\n";
+// 31, 32 and 33 bytes, each with at most 19 significant digits.
+const std::string longReal = "0.000000000000000123456789012345";
+// `call` `count` times, as a script.
+std::string realCutsScript(std::size_t count, std::string_view call) {
+  std::string script(call);
+  for (std::size_t i = 1; i < count; ++i) {
+    script.push_back(' ');
+    script.append(call);
+  }
+  return script;
+}
+
+// clang-format off
+const ReaderCase realCutCases[] = {
+  {"CommonShapes", Protocol::icpc, realCutsScript(9, "O:real:x"), realRun,
+   ok("read -48198.30166,332371.1179,-0.6252516638,123456.789,-0.0000006252516638,10,0,0,7.5")},
+  {"ThirtyOneToThirtyThreeBytes", Protocol::icpc, "O:real:x O:real:y O:real:z",
+   longReal.substr(0, 31) + "\n-" + longReal.substr(0, 31) + " " + longReal + "7\n",
+   ok("read 1.2345678901234e-16,-1.2345678901234e-16,1.234567890123457e-16")},
+  {"TwentySignificantDigits", Protocol::icpc, "O:real:x O:real:y",
+   "12345678901234567891\n-0.0001234567890123456789e-3\n",
+   ok("read 12345678901234567891,-0.0000001234567890123456789")},
+  {"NineExponentDigits", Protocol::icpc, "O:real:x O:real:y", "2e-000000001\n-2.5e+000000007",
+   ok("read 0.2,-25000000")},
+  {"ByteTwentySixIsDataInIcpc", Protocol::icpc, realCutsScript(4, "O:real:x"),
+   realRun.substr(0, 39) + "1.5\x1a" + realTail,
+   pe("output line 2, column 27, token 4: expected a real x, found \"1.5\\x1A\"")},
+  {"ByteTwentySixEndsTheClassicOutput", Protocol::classic,
+   realCutsScript(4, "O:real:x") + " O:end", realRun.substr(0, 39) + "1.5\x1a" + realTail,
+   ok("read -48198.30166,332371.1179,-0.6252516638,1.5")},
+  {"NotARealAfterCommonOnes", Protocol::icpc, realCutsScript(4, "O:real:x"),
+   realRun.substr(0, 39) + "1.5.5" + realTail,
+   pe("output line 2, column 27, token 4: expected a real x, found \"1.5.5\"")},
+  {"OutOfRangeAfterCommonOnes", Protocol::icpc, realCutsScript(4, "O:real:x:-400000:400000"),
+   realRun.substr(0, 39) + "400000.0000001" + realTail,
+   wa("output line 2, column 27, token 4: expected a real x in [-400000, 400000], found "
+      "\"400000.0000001\"")},
+  {"FixedForms", Protocol::input,
+   realCutsScript(3, "I:fixed:x:-100000:400000:10 I:space") +
+       " I:fixed:x:-100000:400000:10 I:newline",
+   "-48198.30166 332371.1179 -0.6252516638 0\n",
+   ok("read -48198.30166,332371.1179,-0.6252516638,0")},
+  {"FixedNegativeZeroAfterCommonOnes", Protocol::input,
+   realCutsScript(3, "I:fixed:x:-100000:400000:10 I:space"),
+   "-48198.30166 332371.1179 -0.0000 " + realTail,
+   pe("input line 1, column 26, token 3: expected a fixed-point real x in [-100000, 400000] with "
+      "at most 10 digits after the point, found \"-0.0000\"")},
+  {"FixedTooManyDigitsAfterCommonOnes", Protocol::input,
+   realCutsScript(3, "I:fixed:x:-100000:400000:4 I:space"),
+   "-48198.3016 332371.1179 -0.62525 " + realTail,
+   pe("input line 1, column 25, token 3: expected a fixed-point real x in [-100000, 400000] with "
+      "at most 4 digits after the point, found \"-0.62525\"")},
+  {"StrictLines", Protocol::input,
+   "I:real:x I:newline I:real:x I:space I:real:x:-1:1 I:newline I:end",
+   "-48198.30166\n332371.1179 -0.6252516638\n",
+   ok("read -48198.30166,332371.1179,-0.6252516638")},
+  {"StrictTabIsNoSpace", Protocol::input, "I:real:x I:newline I:real:x I:space I:real:x",
+   "-48198.30166\n332371.1179\t-0.6252516638\n",
+   pe("input line 2, column 12: expected a space, found \"\\x09\"")},
+};
+// clang-format on
+
+class RealCuts : public ::testing::TestWithParam<ReaderCase> {};
+
+TEST_P(RealCuts, VerdictWhereverTheBufferEnds) {
+  const ReaderCase& c = GetParam();
+  const Outcome expected = delivered(c);
+  std::vector<std::size_t> refills = {1, 2, 3, 0};
+  for (std::size_t size = 16; size <= c.judged.size() + 33; ++size) refills.push_back(size);
+  for (const std::size_t refill : refills) {
+    SCOPED_TRACE("refill size " + std::to_string(refill));
+    const Outcome outcome = run(c, refill);
+    EXPECT_EQ(outcome.exitCode, expected.exitCode);
+    EXPECT_EQ(outcome.report, expected.report);
+  }
+}
+
 std::string caseName(const ::testing::TestParamInfo<ReaderCase>& info) { return info.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(Integers, Readers, ::testing::ValuesIn(integerCases), caseName);
 INSTANTIATE_TEST_SUITE_P(StrictWhitespace, Readers, ::testing::ValuesIn(strictCases), caseName);
 INSTANTIATE_TEST_SUITE_P(Reals, Readers, ::testing::ValuesIn(realCases), caseName);
+INSTANTIATE_TEST_SUITE_P(Reals, RealCuts, ::testing::ValuesIn(realCutCases), caseName);
 INSTANTIATE_TEST_SUITE_P(WordsAndLines, Readers, ::testing::ValuesIn(wordCases), caseName);
 INSTANTIATE_TEST_SUITE_P(LenientSeparators, Readers, ::testing::ValuesIn(separatorCases), caseName);
 INSTANTIATE_TEST_SUITE_P(Faults, Readers, ::testing::ValuesIn(faultCases), caseName);
