@@ -192,6 +192,25 @@ class CharStream {
     return {file_.buffer + file_.position - 1, file_.length - file_.position + 1};
   }
 
+  /// Passes the lookahead when it is `byte` (never the end marker) and the byte after
+  /// it is already in the buffer, and says so; else passes nothing: no refill, no
+  /// wait. What readChar() would do there, without its checks: a strict separator
+  /// between two tokens in one buffer.
+  // performance-critical; please benchmark (`make bench-readers`, R1).
+  bool passBufferedByte(char byte) {
+    if (lookahead_ != byte || ended_ || !isOpen_ || file_.position >= file_.length) return false;
+    lookahead_ = file_.buffer[file_.position++];
+    if (lookahead_ == endOfFileChar) [[unlikely]] ended_ = endsAtByte26_;
+    return true;
+  }
+
+  /// bufferedBytes() as they stand, with nothing read or waited for: also empty where a
+  /// live stream's next byte has not been read yet (atEnd() reads it).
+  std::string_view bufferedBytesNow() const {
+    if (!isOpen_ || ended_) return {};
+    return {file_.buffer + file_.position - 1, file_.length - file_.position + 1};
+  }
+
   /// Advances by `count` characters taken from bufferedBytes() (when `endsAtByte26`,
   /// none of them a byte 26), with `count` less than its size: no read is needed, and
   /// the lookahead becomes bufferedBytes()[count] (when `endsAtByte26`, the end if
@@ -200,7 +219,8 @@ class CharStream {
     assert(count < bufferedBytes().size());
     file_.position += count;
     lookahead_ = file_.buffer[file_.position - 1];
-    ended_ = endsAtByte26_ && lookahead_ == endOfFileChar;
+    // Not at the end before (the bytes were buffered), so only a byte 26 can end it.
+    if (lookahead_ == endOfFileChar) [[unlikely]] ended_ = endsAtByte26_;
   }
 
  private:

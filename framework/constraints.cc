@@ -12,6 +12,8 @@
 #include "platform/files.h"
 
 namespace check {
+
+const char* constraintsFile = nullptr;
 namespace {
 
 constexpr std::string_view constraintsFlag = "--constraints_file";
@@ -28,7 +30,6 @@ struct Entry {
   std::string_view nameView() const { return {name.data(), nameLength}; }
 };
 
-const char* constraintsFile = nullptr;
 // The body's arguments once the flag is taken out, in memory from the C allocator.
 char** otherArguments = nullptr;
 std::array<Entry, maxConstraintNames> entries;
@@ -112,8 +113,6 @@ Arguments takeConstraintsFile(Arguments arguments) {
   }
   return {others, otherArguments};
 }
-
-bool constraintsWanted() { return constraintsFile != nullptr; }
 
 const char* constraintsPath() { return constraintsFile != nullptr ? constraintsFile : ""; }
 

@@ -36,8 +36,12 @@ inline constexpr std::size_t maxConstraintNameLength = 64;
 /// `arguments` and forgets any earlier path. Fails the check on the flag with no value.
 Arguments takeConstraintsFile(Arguments arguments);
 
-/// Whether a constraints file was asked for.
-bool constraintsWanted();
+/// The constraints file's path as given; null when none was asked for.
+extern const char* constraintsFile;
+
+/// Whether a constraints file was asked for. Defined here: the readers ask it for
+/// every value they read.
+inline bool constraintsWanted() { return constraintsFile != nullptr; }
 
 /// The constraints file's path as given, or an empty string.
 const char* constraintsPath();

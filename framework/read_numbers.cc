@@ -66,35 +66,6 @@ struct IntegerScan {
   }
 };
 
-constexpr std::uint64_t powersOfTenBelow8[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
-
-// The digits that start at `digits`, eight at a time: how many there are, up to 15,
-// and their value; 16 when there are more, or when `end` (from which on the bytes are
-// not the stream's) comes before the byte after them. Reads the 16 bytes from
-// `digits` on whatever `end` says.
-struct DigitRun {
-  int count = 0;
-  std::uint64_t value = 0;
-};
-
-DigitRun scanDigitRun(const char* digits, const char* end) {
-  DigitRun run;
-  const std::uint64_t low = loadDigitWord(digits);
-  run.count = leadingDigits(low);
-  if (run.count < 8) {
-    if (run.count > 0) run.value = digitsValue(low, run.count);
-  } else {
-    const std::uint64_t high = loadDigitWord(digits + 8);
-    const int rest = leadingDigits(high);
-    run.count = 8 + rest;
-    run.value = digitsValue(low, 8);
-    if (rest > 0 && rest < 8)
-      run.value = run.value * powersOfTenBelow8[rest] + digitsValue(high, rest);
-  }
-  if (run.count >= end - digits) run.count = 16;
-  return run;
-}
-
 // How many bytes from the start of `bytes` are not whitespace (nor, when
 // `endsAtByte26`, a byte 26), found 16 at a time on masks; bytes.size() when all are.
 // Reads up to 16 bytes past the bytes, which a stream's buffer has room for.
@@ -199,58 +170,105 @@ Decimal decimal(std::string_view text) {
   return value;
 }
 
+// performance-critical; please benchmark (`make bench-readers`, R1 and R2). The
+// common token (an optional '-' and 1 to 15 digits) lies in the buffer with the byte
+// after it: its end comes from the two words from its first byte, its grammar and
+// value from one vector of the 16 bytes after its sign (decimals/digit_words.h), with
+// no branch on its length, and the place is kept in a few stores. Every other token
+// (longer, cut by the buffer's end, malformed, or no token at all) goes the general
+// way, byte by byte, with the same verdicts. Whatever may call out (a lenient run of
+// whitespace, the general way, a value to check further) is left by a jump from the
+// end, so that the common token saves no registers.
+//
+// A body that reads a number a call waits, for each number, for the stream's position
+// that the call before it stored: the token's end is found in as few steps as
+// possible after that, and everything else beside it. R1 (strict, a number and its
+// space() or newline() a call each) took 148-157 ms for 10^7 numbers before (26-28
+// times the limit reader) and 69-73 ms after (12.4-13.2 times), with 218 and 172
+// instructions a number; finding the end and the value from the same vector took 119
+// ms with 154 instructions (the end waited for the vector's mask).
 std::int64_t Reader::readInt(std::string_view name, std::int64_t min, std::int64_t max) {
-  if (!beforeToken()) integerFault(Fault::format, Token{}, name, min, max);
-  // performance-critical; please benchmark (`make bench-readers`, R1 and R2). The
-  // common token lies in the buffer with the byte after it: one pass over its digits,
-  // eight at a time where the word loads allow (up to 15 digits), else one by one.
-  // Eight at a time, R1 (ten-digit numbers, strict) takes 243 instructions a number
-  // in place of 334 and R2 (six-digit numbers, lenient) 242 in place of 290, by
-  // callgrind. The fast path marked likely keeps the compiler's layout of it whatever
-  // the fault paths hold: R1 218.0 and R2 45.98 million instructions (10^6 integers;
-  // n = 200000), where without the mark the range texts made only on a fault cost R2
-  // one jump a number (46.18).
-  const std::string_view bytes = stream_->bufferedBytes();
+  used_ = true;
+  if (whitespace_ == Whitespace::lenient) return readIntAfterWhitespace(name, min, max);
+  return readIntHere(name, min, max);
+}
+
+std::int64_t Reader::readIntAfterWhitespace(std::string_view name, std::int64_t min,
+                                            std::int64_t max) {
+  passLenientWhitespace();
+  return readIntHere(name, min, max);
+}
+
+inline std::int64_t Reader::readIntHere(std::string_view name, std::int64_t min,
+                                        std::int64_t max) {
+  const std::string_view bytes = stream_->bufferedBytesNow();
+  if (bytes.empty()) [[unlikely]] return readLongInt(name, min, max);
+  // The token's end is what the next read waits for, so it is found in the fewest
+  // steps: the run of bytes from '-' to '9' on the words from the token's first byte.
+  // Its grammar and value are found beside it, from one vector of the bytes after the
+  // sign.
   const char* const first = bytes.data();
-  const char* const last = first + bytes.size();
-  const char* digit = first + (*first == '-' ? 1 : 0);
-  const char* const digits = digit;
-  std::uint64_t magnitude = 0;
-  // The buffer's slack after its last byte holds the 16 bytes read.
+  // The buffer's slack after its last byte holds the 17 bytes read.
   static_assert(streamBufferSlack >= 16);
-  const DigitRun run = scanDigitRun(digits, last);
-  if (run.count > 0 && run.count < 16) {
-    digit += run.count;
-    magnitude = run.value;
-  } else {
-    while (digit < last && isDigitByte(*digit) && digit - digits < safeDigits) {
-      magnitude = magnitude * 10 + static_cast<std::uint64_t>(*digit - '0');
-      ++digit;
-    }
+  const std::uint64_t low = loadDigitWord(first);
+  const std::uint64_t high = loadDigitWord(first + 8);
+  const std::uint64_t lowOthers = nonNumberBytes(low);
+  const std::uint64_t highOthers = nonNumberBytes(high, std::uint64_t{1} << 63);
+  // 0 to 15: a sixteenth byte of the run is no whitespace after the fifteenth. In
+  // unsigned steps: no sign to extend.
+  const std::size_t length =
+      lowOthers != 0 ? static_cast<unsigned>(std::countr_zero(lowOthers)) / 8
+                     : 8 + static_cast<unsigned>(std::countr_zero(highOthers)) / 8;
+  // The grammar beside it: a '-' only first, then digits only, a zero only alone.
+  const bool negative = *first == '-';
+  const char* const digits = first + (negative ? 1 : 0);
+  const LeadingDigits run = leadingDigits16(digits);
+  if (run.count == 0 || static_cast<std::size_t>(run.count) + (negative ? 1 : 0) != length ||
+      length >= bytes.size() || !isWhitespace(first[length]) ||
+      (*digits == '0' && length != 1)) [[unlikely]] {
+    return readLongInt(name, min, max);
   }
+  const std::uint64_t magnitude = run.value;
+  const std::int64_t value = negative ? static_cast<std::int64_t>(0 - magnitude)
+                                      : static_cast<std::int64_t>(magnitude);
+  // From copies: the stream's bytes may alias the reader's fields.
+  const Position at = position_;
+  lastToken_ = {at.line, at.column, at.token + 1};
+  position_.column = at.column + static_cast<std::int64_t>(length);
+  position_.token = at.token + 1;
+  stream_->skipBuffered(length);
+  if (value < min || value > max || constraintsWanted()) [[unlikely]] {
+    return checkInteger(name, value, min, max);
+  }
+  return value;
+}
+
+// A common token's value read and passed: out of range, a fault at its place (the
+// token just behind the stream's lookahead, on the same line); else recorded for the
+// constraints file.
+std::int64_t Reader::checkInteger(std::string_view name, std::int64_t value, std::int64_t min,
+                                  std::int64_t max) {
+  if (value < min || value > max) {
+    Token token;
+    token.length = position_.column - lastToken_.column;
+    token.bytes = {stream_->bufferedBytesNow().data() - token.length,
+                   static_cast<std::size_t>(token.length)};
+    integerFault(Fault::value, token, name, min, max);
+  }
+  if (constraintsWanted() && !name.empty())
+    recordIntegerConstraint(stream_->role(), name, value, min, max);
+  return value;
+}
+
+// readInt's general way: any token, in any pieces, or none.
+std::int64_t Reader::readLongInt(std::string_view name, std::int64_t min, std::int64_t max) {
+  if (!beforeToken()) integerFault(Fault::format, Token{}, name, min, max);
+  IntegerScan scan;
+  const Token token = takeToken([&scan](std::string_view piece) { scan.take(piece); });
   std::int64_t value = 0;
-  if (digit < last && isWhitespace(*digit) && digit > digits &&
-      (*digits != '0' || (digit - digits == 1 && digits == first)) &&
-      magnitude <= (std::uint64_t{1} << 63) - (digits == first ? 1 : 0)) [[likely]] {
-    const auto length = static_cast<std::size_t>(digit - first);
-    value = digits == first ? static_cast<std::int64_t>(magnitude)
-                            : static_cast<std::int64_t>(0 - magnitude);
-    stream_->skipBuffered(length);
-    position_.column += static_cast<std::int64_t>(length);
-    ++position_.token;
-    if (value < min || value > max) {
-      Token token;
-      token.bytes = {first, length};
-      token.length = static_cast<std::int64_t>(length);
-      integerFault(Fault::value, token, name, min, max);
-    }
-  } else {
-    IntegerScan scan;
-    const Token token = takeToken([&scan](std::string_view piece) { scan.take(piece); });
-    if (!scan.wellFormed()) integerFault(Fault::format, token, name, min, max);
-    if (!scan.fits(value) || value < min || value > max) {
-      integerFault(Fault::value, token, name, min, max);
-    }
+  if (!scan.wellFormed()) integerFault(Fault::format, token, name, min, max);
+  if (!scan.fits(value) || value < min || value > max) {
+    integerFault(Fault::value, token, name, min, max);
   }
   if (constraintsWanted() && !name.empty())
     recordIntegerConstraint(stream_->role(), name, value, min, max);

@@ -19,22 +19,6 @@ Reader input = Controls::reader(inputStream);
 Reader output = Controls::reader(outputStream);
 Reader answer = Controls::reader(answerStream);
 
-namespace {
-
-// Passes the lookahead, a byte known to be there.
-//
-// performance-critical; please benchmark (`make bench-readers`, R1). The byte after it
-// is most often in the buffer already, and taken from there without readChar's checks:
-// R1 takes 235 instructions a number in place of 243, by callgrind.
-void passByte(CharStream& stream) {
-  if (stream.bufferedBytes().size() > 1) {
-    stream.skipBuffered(1);
-  } else {
-    stream.readChar();
-  }
-}
-
-}  // namespace
 
 KeptBytes::~KeptBytes() { std::free(data_); }
 
@@ -259,19 +243,25 @@ void Reader::whitespaceFault(std::string_view expected) {
   fail(Fault::format, text);
 }
 
-void Reader::space() {
+// space() and newline() past their common case (framework/reader.h): lenient, or the
+// byte read as any byte is (across a refill, at the end, a fault).
+void Reader::passSpace() {
   used_ = true;
   if (whitespace_ == Whitespace::lenient) return passSeparator();
-  if (stream_->atEnd() || stream_->lookahead() != ' ') whitespaceFault("a space");
-  passByte(*stream_);
+  if (!stream_->passBufferedByte(' ')) {
+    if (stream_->atEnd() || stream_->lookahead() != ' ') whitespaceFault("a space");
+    stream_->readChar();
+  }
   ++position_.column;
 }
 
-void Reader::newline() {
+void Reader::passNewline() {
   used_ = true;
   if (whitespace_ == Whitespace::lenient) return passSeparator();
-  if (stream_->atEnd() || stream_->lookahead() != '\n') whitespaceFault("a line feed");
-  passByte(*stream_);
+  if (!stream_->passBufferedByte('\n')) {
+    if (stream_->atEnd() || stream_->lookahead() != '\n') whitespaceFault("a line feed");
+    stream_->readChar();
+  }
   ++position_.line;
   position_.column = 1;
 }

@@ -221,10 +221,27 @@ class Reader {
   // Whitespace and the end.
   /// Strict: one space. Lenient: any whitespace (from a live stream without waiting:
   /// what has not arrived yet is passed before the next call sees the stream).
-  void space();
+  // performance-critical; please benchmark (`make bench-readers`, R1). Defined here so
+  // that the strict separator between two tokens of one buffer costs the body no call.
+  void space() {
+    if (whitespace_ == Whitespace::strict && stream_->passBufferedByte(' ')) [[likely]] {
+      used_ = true;
+      ++position_.column;
+      return;
+    }
+    passSpace();
+  }
   /// Strict: one line feed. Lenient: any whitespace (from a live stream without
   /// waiting, as space()).
-  void newline();
+  void newline() {
+    if (whitespace_ == Whitespace::strict && stream_->passBufferedByte('\n')) [[likely]] {
+      used_ = true;
+      ++position_.line;
+      position_.column = 1;
+      return;
+    }
+    passNewline();
+  }
   /// Strict: the end of the stream. Lenient: any whitespace, then the end. On a live
   /// stream (the team's output) it first closes the team's input (framework/team.h),
   /// so that the team reads its end and ends its own output: nothing more can be
@@ -345,8 +362,11 @@ class Reader {
     std::int64_t number = 0;
   };
 
+  void passSpace();
+  void passNewline();
   template <bool arrivedOnly>
   void passWhitespace();
+  void passLenientWhitespace();
   void passSeparator();
   static void passArrived(void* reader);
   bool beforeToken();
@@ -363,6 +383,11 @@ class Reader {
   [[noreturn]] void bodyFault(const Message& fault) const;
   [[noreturn]] void boundsFault(std::string_view what, std::string_view name,
                                 const Message& bounds) const;
+  std::int64_t readIntAfterWhitespace(std::string_view name, std::int64_t min, std::int64_t max);
+  std::int64_t readIntHere(std::string_view name, std::int64_t min, std::int64_t max);
+  std::int64_t checkInteger(std::string_view name, std::int64_t value, std::int64_t min,
+                            std::int64_t max);
+  std::int64_t readLongInt(std::string_view name, std::int64_t min, std::int64_t max);
   [[noreturn, gnu::cold]] void integerFault(Fault fault, const Token& token,
                                             std::string_view name, std::int64_t min,
                                             std::int64_t max);

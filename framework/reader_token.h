@@ -48,6 +48,16 @@ std::int64_t Reader::passUntil(Stops stops, Take take) {
   return length;
 }
 
+// Lenient whitespace before a token: the one space between two tokens of one buffer
+// passed in a step, any other run as passWhitespace passes it.
+//
+// performance-critical; please benchmark (`make bench-readers`, R2).
+inline void Reader::passLenientWhitespace() {
+  if (!stream_->passBufferedByte(' ')) return passWhitespace<false>();
+  ++position_.column;
+  if (isWhitespace(stream_->lookahead())) passWhitespace<false>();
+}
+
 // Passes the token at the lookahead, handing `take` its bytes in pieces, and counts it.
 // The token's bytes are kept in view when it lay in one buffer, its excerpt always.
 template <typename Take>

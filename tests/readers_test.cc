@@ -121,17 +121,13 @@ Outcome delivered(const ReaderCase& c) {
   return {};
 }
 
-class Readers : public ::testing::TestWithParam<ReaderCase> {};
-
-// Every case gives the same verdict whether the buffer ends at every byte, every
-// second or third byte, or holds the whole file; and an ICPC case the same again when
-// the output is read live, no byte before a call asks for it.
-TEST_P(Readers, VerdictAtEveryRefillSize) {
-  const ReaderCase& c = GetParam();
+// Runs `c` at each refill size of `refills` (0: the streams' own), and an ICPC case
+// again with the output read live, expecting its verdict every time.
+void expectVerdictAt(const ReaderCase& c, const std::vector<std::size_t>& refills) {
   const Outcome expected = delivered(c);
   for (const bool live : {false, true}) {
     if (live && c.protocol != Protocol::icpc) continue;
-    for (const std::size_t refill : {1, 2, 3, 0}) {
+    for (const std::size_t refill : refills) {
       SCOPED_TRACE("refill size " + std::to_string(refill) + (live ? ", live" : ""));
       const Outcome outcome = run(c, refill, live);
       EXPECT_EQ(outcome.exitCode, expected.exitCode);
@@ -139,6 +135,13 @@ TEST_P(Readers, VerdictAtEveryRefillSize) {
     }
   }
 }
+
+class Readers : public ::testing::TestWithParam<ReaderCase> {};
+
+// Every case gives the same verdict whether the buffer ends at every byte, every
+// second or third byte, or holds the whole file; and an ICPC case the same again when
+// the output is read live, no byte before a call asks for it.
+TEST_P(Readers, VerdictAtEveryRefillSize) { expectVerdictAt(GetParam(), {1, 2, 3, 0}); }
 
 const std::string longDigits(1000, '7');
 const std::string longWord(300000, 'a');
@@ -432,6 +435,67 @@ const ReaderCase faultCases[] = {
 };
 // clang-format on
 
+// Integers of every length a number's one-step read takes (up to 15 digits), its
+// neighbours (16 digits and more), and faults next to them, each run with the buffer
+// ending at every byte of the file, so that each token's end and the byte after it,
+// and the 16 bytes read after its sign, fall on both sides of every cut.
+const std::string shortLengths =
+    "1 -12 123 -1234 12345 -123456 1234567 -12345678 123456789 -1234567890 12345678901 "
+    "-123456789012 1234567890123 -12345678901234 123456789012345 -123456789012345\n";
+const std::string shortLengthsRead =
+    "read 1,-12,123,-1234,12345,-123456,1234567,-12345678,123456789,-1234567890,12345678901,"
+    "-123456789012,1234567890123,-12345678901234,123456789012345,-123456789012345";
+const std::string sixteenReads = "I:int:a I:space I:int:b I:space I:int:c I:space I:int:d I:space "
+    "I:int:e I:space I:int:f I:space I:int:g I:space I:int:h I:space I:int:i I:space I:int:j "
+    "I:space I:int:k I:space I:int:l I:space I:int:m I:space I:int:n I:space I:int:o I:space "
+    "I:int:p I:newline";
+const std::string sixteenLenientReads = "O:int:a O:int:b O:int:c O:int:d O:int:e O:int:f O:int:g "
+    "O:int:h O:int:i O:int:j O:int:k O:int:l O:int:m O:int:n O:int:o O:int:p";
+
+// clang-format off
+const ReaderCase cutIntegerCases[] = {
+  {"StrictEveryLength", Protocol::input, sixteenReads, shortLengths, ok(shortLengthsRead)},
+  {"LenientEveryLength", Protocol::icpc, sixteenLenientReads, shortLengths, ok(shortLengthsRead)},
+  {"LenientRunsOfWhitespace", Protocol::icpc, "O:int:a O:int:b O:int:c O:int:d O:int:e",
+   " \n 12  -3\t4\r\n\n5 \f 0 ", ok("read 12,-3,4,5,0")},
+  {"SixteenDigitsAndMore", Protocol::input,
+   "I:int:a I:space I:int:b I:space I:int:c I:space I:int:d I:newline",
+   "1234567890123456 -1234567890123456 9223372036854775807 -9223372036854775808\n",
+   ok("read 1234567890123456,-1234567890123456,9223372036854775807,-9223372036854775808")},
+  {"RangeFaultAfterTheFastest", Protocol::input,
+   "I:int:a:-9:9 I:space I:int:b:0:999999999999999 I:newline", "-9 1000000000000000\n",
+   wa("input line 1, column 4, token 2: expected an integer b in [0, 999999999999999], found "
+      "\"1000000000000000\"")},
+  {"FifteenDigitsOutOfRange", Protocol::icpc, "O:int:a O:int:b:-100:100", "7\n-123456789012345 ",
+   wa("output line 2, column 1, token 2: expected an integer b in [-100, 100], found "
+      "\"-123456789012345\"")},
+  {"LetterAfterDigits", Protocol::input, "I:int:a I:space I:int:b I:newline", "12 345678901x\n",
+   pe("input line 1, column 4, token 2: expected an integer b, found \"345678901x\"")},
+  {"LeadingZeroAmongDigits", Protocol::icpc, "O:int:a O:int:b", "0 0123456789",
+   pe("output line 1, column 3, token 2: expected an integer b, found \"0123456789\"")},
+  {"NegativeZero", Protocol::icpc, "O:int:a O:int:b", "5 -0 ",
+   pe("output line 1, column 3, token 2: expected an integer b, found \"-0\"")},
+  {"MinusThenSpace", Protocol::input, "I:int:a I:space I:int:b I:newline", "5 - 3\n",
+   pe("input line 1, column 3, token 2: expected an integer b, found \"-\"")},
+  {"DoubledMinus", Protocol::icpc, "O:int:a", "--5",
+   pe("output line 1, column 1, token 1: expected an integer a, found \"--5\"")},
+  {"PointAmongDigits", Protocol::input, "I:int:a I:space I:int:b I:newline", "7 12.5\n",
+   pe("input line 1, column 3, token 2: expected an integer b, found \"12.5\"")},
+  {"MinusAmongDigits", Protocol::icpc, "O:int:a", "3-4",
+   pe("output line 1, column 1, token 1: expected an integer a, found \"3-4\"")},
+  {"SlashAmongDigits", Protocol::icpc, "O:int:a O:int:b", "1 -1/2 ",
+   pe("output line 1, column 3, token 2: expected an integer b, found \"-1/2\"")},
+  {"ByteTwentySixAfterDigitsEndsTheClassicOutput", Protocol::classic, "O:int:a O:int:b O:atend",
+   "12 345\x1A 6", ok("read 12,345,1")},
+  {"ByteTwentySixAfterDigitsIsDataElsewhere", Protocol::icpc, "O:int:a O:int:b", "12 345\x1A 6",
+   pe("output line 1, column 4, token 2: expected an integer b, found \"345\\x1A\"")},
+  {"TokenAtTheVeryEnd", Protocol::input, "I:int:a I:space I:int:b I:newline", "7 -123456789",
+   pe("input line 1, column 13: expected a line feed, found the end of the input")},
+  {"SpaceMissingAfterAToken", Protocol::input, "I:int:a I:space I:int:b", "7\n8",
+   pe("input line 1, column 2: expected a space, found \"\\x0A\"")},
+};
+// clang-format on
+
 // Reals read where the buffer's end falls at every byte of the 32 that the one-load
 // step of readReal reads from a token's first byte (the buffer then holds 16 bytes or
 // more from the token on): the tokens of its common shape on both sides of its limits
@@ -530,6 +594,19 @@ INSTANTIATE_TEST_SUITE_P(LenientSeparators, Readers, ::testing::ValuesIn(separat
 INSTANTIATE_TEST_SUITE_P(Faults, Readers, ::testing::ValuesIn(faultCases), caseName);
 INSTANTIATE_TEST_SUITE_P(OneOf, Readers, ::testing::ValuesIn(oneOfCases), caseName);
 INSTANTIATE_TEST_SUITE_P(ContextsAndBodyFaults, Readers, ::testing::ValuesIn(contextAndBodyCases),
+                         caseName);
+
+class ReadersAtEveryCut : public ::testing::TestWithParam<ReaderCase> {};
+
+// As VerdictAtEveryRefillSize, the buffer ending after every byte of the file in turn.
+TEST_P(ReadersAtEveryCut, VerdictWhereverTheBufferEnds) {
+  const ReaderCase& c = GetParam();
+  std::vector<std::size_t> refills;
+  for (std::size_t refill = 1; refill <= c.judged.size() + 1; ++refill) refills.push_back(refill);
+  expectVerdictAt(c, refills);
+}
+
+INSTANTIATE_TEST_SUITE_P(ShortIntegers, ReadersAtEveryCut, ::testing::ValuesIn(cutIntegerCases),
                          caseName);
 
 // A validator run with arguments of its own: its exit code, standard error and the
