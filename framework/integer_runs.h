@@ -33,7 +33,8 @@ struct IntegerPlace {
 /// into `last`, and returns how many; the same bytes and a smaller limit take the
 /// same first numbers. `strict`: one space between two tokens, none before
 /// the first unless `separated` (then one space before it too); lenient: any
-/// whitespace, before the first too. Reads up to integerRunSlack bytes past `size`.
+/// whitespace, before the first too. Reads up to integerRunSlack bytes past `size`;
+/// may write any of `values`' first `limit` entries past those it returns.
 /// REQUIRES: min <= max; `size` is below 2^32; the processor runs the AVX2 steps.
 /// Performance-critical; please benchmark (`make bench-readers`, R1 bulk).
 std::size_t scanIntegerRunAvx2(const char* bytes, std::size_t size, bool strict, bool separated,

@@ -214,10 +214,12 @@ void checkCount(std::int64_t count) {
 
 
 // Takes what the block step finds plain and within the run's range and order, from
-// values[done] on; returns how far the run got.
-std::size_t Reader::passIntegerRun(std::span<std::int64_t> values, std::size_t done,
+// values[done] on; returns how far the run got. Inlined into readInts, its one caller:
+// a call less a run (R1 in bulk reads a line of ten a run: 26 instructions a line less,
+// by callgrind).
+[[gnu::always_inline]] inline std::size_t Reader::passIntegerRun(std::span<std::int64_t> values, std::size_t done,
                                    std::string_view name, std::int64_t min, std::int64_t max,
-                                   RunState& state) {
+                                   RunState* state) {
 #if defined(__x86_64__)
   CharStream& stream = *stream_;
   const bool strict = whitespace_ == Whitespace::strict;
@@ -230,8 +232,8 @@ std::size_t Reader::passIntegerRun(std::span<std::int64_t> values, std::size_t d
     const std::size_t found = scanIntegerRunAvx2(bytes.data(), bytes.size(), strict, done > 0,
                                                  limit, min, max, into, place);
     std::size_t good = found;
-    if (state.order != RunOrder::any) {
-      for (good = 0; good < found && state.take(into[good]) == runs::RunFault::none;) ++good;
+    if (state != nullptr) {
+      for (good = 0; good < found && state->take(into[good]) == runs::RunFault::none;) ++good;
       // The numbers before one that breaks the order, taken again for the last one's
       // place.
       if (good != 0 && good < found) {
@@ -279,8 +281,6 @@ std::size_t Reader::passIntegerRun(std::span<std::int64_t> values, std::size_t d
 void Reader::readInts(std::span<std::int64_t> values, std::string_view name, std::int64_t min,
                       std::int64_t max, RunOrder order) {
   used_ = true;
-  RunState state(order, static_cast<std::int64_t>(values.size()), min, max);
-  const bool strict = whitespace_ == Whitespace::strict;
 #if defined(__x86_64__)
   // A range with no value is readInt's to report.
   const bool steps = min <= max && runsAvx2Steps();
@@ -288,11 +288,23 @@ void Reader::readInts(std::span<std::int64_t> values, std::string_view name, std
   const bool steps = false;
 #endif
   std::size_t done = 0;
+  // A run in any order: the block steps first, with no state to keep (where they take
+  // the whole run, as a body's line of numbers mostly is, that is all).
+  if (steps && order == RunOrder::any) {
+    done = passIntegerRun(values, done, name, min, max, nullptr);
+    if (done == values.size()) return;
+  }
+  RunState state(order, static_cast<std::int64_t>(values.size()), min, max);
+  RunState* const kept = order == RunOrder::any ? nullptr : &state;
+  const bool strict = whitespace_ == Whitespace::strict;
+  // Whether the block steps come next (in any order they have just been tried).
+  bool stepNext = steps && order != RunOrder::any;
   while (done < values.size()) {
-    if (steps) {
-      done = passIntegerRun(values, done, name, min, max, state);
+    if (stepNext) {
+      done = passIntegerRun(values, done, name, min, max, kept);
       if (done == values.size()) break;
     }
+    stepNext = steps;
     if (strict && done > 0) space();
     const std::int64_t value = readInt(name, min, max);
     const runs::RunFault fault = state.take(value);

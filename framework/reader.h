@@ -405,7 +405,7 @@ class Reader {
                      Decimal& value);
   std::size_t passIntegerRun(std::span<std::int64_t> values, std::size_t done,
                              std::string_view name, std::int64_t min, std::int64_t max,
-                             RunState& state);
+                             RunState* state);
   bool endsToken(char byte) const { return isWhitespace(byte) || (stream_->endsAtByte26() && byte == endOfFileChar); }
 
   CharStream* stream_;

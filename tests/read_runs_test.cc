@@ -122,6 +122,10 @@ const RunCase runCases[] = {
   {"StrictRangeFault", Protocol::input, "I:ints:20:a:0:1000011", twenty + "\n",
    43, "invalid: input line 1, column 97, token 13: expected an integer a in [0, 1000011], found "
    "\"1000012\"\n"},
+  // A negative number below a negative bound: the sign applied before the range test.
+  {"StrictBelowNegativeBound", Protocol::input, "I:ints:20:a:-1000012:2000000",
+   twentyWith("-1000013"), 43, "invalid: " + at13 + "expected an integer a in [-1000012, "
+   "2000000], found \"-1000013\"\n"},
   {"StrictLeadingZero", Protocol::input, "I:ints:20:a:-1000000000:1000000000",
    twentyWith("0123"), 43, "invalid: " + at13 + intA + "\"0123\"\n"},
   {"StrictNegativeZero", Protocol::input, "I:ints:20:a:-1000000000:1000000000",
