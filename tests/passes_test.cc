@@ -326,17 +326,31 @@ TEST_F(Passes, InjectedFaultsOfALaterPassFailIt) {
        }) {
     const std::string name = std::string(c.file) + " " + c.call + " " + c.error;
     const std::string trace = scratch_.file("trace");
-    const std::vector<std::string> strace = {
+    std::vector<std::string> strace = {
         "/usr/bin/env", "ASAN_OPTIONS=detect_leaks=0",       "strace", "-f", "-qq", "-o", trace,
         "-e",           "trace=openat,fcntl,read,faccessat2"};
+    // A read is failed on its file alone: strace traces and counts (for when=) only the
+    // calls on that path, as the runtime's own reads before it (the sanitizers read
+    // /proc/self/maps in as many pieces as it takes) vary in number from run to run.
+    const bool read = std::string(c.call) == "read";
+    if (read) {
+      const std::string file = std::string(c.file).starts_with("check-")
+                                   ? "feedback/" + std::string(c.file)
+                                   : std::string(c.file);
+      strace.insert(strace.end(), {"-P", file});
+    }
     // The same pass run untouched first shows which call of its kind to fail.
     startSecondPass(passDriver);
     ASSERT_EQ(pass("ok", PASS_DRIVER, strace).exitCode, 42) << name;
     std::string log;
     readFile(trace, log);
-    const std::string injection = *c.file == '\0'
-                                      ? std::string(c.call) + ":error=" + c.error + ":when=1"
-                                      : injectionOn(parseTrace(log), c.file, c.call, c.error);
+    const std::vector<TracedCall> calls = parseTrace(log);
+    const bool readsFile = std::any_of(calls.begin(), calls.end(),
+                                       [](const TracedCall& call) { return call.name == "read"; });
+    const std::string injection =
+        *c.file == '\0' ? std::string(c.call) + ":error=" + c.error + ":when=1"
+        : read           ? (readsFile ? std::string("read:error=") + c.error + ":when=1" : "")
+                         : injectionOn(calls, c.file, c.call, c.error);
     ASSERT_NE(injection, "") << name << "\n" << log;
     std::vector<std::string> injecting = strace;
     injecting.insert(injecting.end(), {"-e", "inject=" + injection});
