@@ -147,6 +147,16 @@ void Reader::passWhitespace() {
   }
 }
 
+// passLenientWhitespace where the lookahead is no space: the one line feed between two
+// tokens of one buffer passed in a step, any other run as passWhitespace passes it.
+// Out of line, so that the space's step stays as short as it was.
+void Reader::passLenientNonSpace() {
+  if (!stream_->passBufferedByte('\n')) return passWhitespace<false>();
+  ++position_.line;
+  position_.column = 1;
+  if (isWhitespace(stream_->lookahead())) passWhitespace<false>();
+}
+
 // Lenient space() and newline(). On a live stream they pass what has arrived and
 // leave the rest to the stream, which passes it here once more has arrived: a body
 // replies to a line before anything waits for the team's next one, and whatever call

@@ -367,6 +367,7 @@ class Reader {
   template <bool arrivedOnly>
   void passWhitespace();
   void passLenientWhitespace();
+  void passLenientNonSpace();
   void passSeparator();
   static void passArrived(void* reader);
   bool beforeToken();

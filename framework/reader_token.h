@@ -54,14 +54,8 @@ std::int64_t Reader::passUntil(Stops stops, Take take) {
 // performance-critical; please benchmark (`make bench-readers`, R2 and R4: the line
 // feed before each real took 75 instructions through passWhitespace).
 inline void Reader::passLenientWhitespace() {
-  if (stream_->passBufferedByte(' ')) {
-    ++position_.column;
-  } else if (stream_->passBufferedByte('\n')) {
-    ++position_.line;
-    position_.column = 1;
-  } else {
-    return passWhitespace<false>();
-  }
+  if (!stream_->passBufferedByte(' ')) return passLenientNonSpace();
+  ++position_.column;
   if (isWhitespace(stream_->lookahead())) passWhitespace<false>();
 }
 
