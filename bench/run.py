@@ -386,7 +386,7 @@ SMALL_INTEGERS = 100_000  # R1's integers at the small size, for resident memory
 SMALL_N = 50_000  # R2's n at the small size: an output past the stream buffer's 128 KiB
 SMALL_WORDS = 100_000  # R3's words at the small size, for resident memory
 SMALL_REALS = 50_000  # R4's pairs at the small size
-MEMORY_SLACK = 8  # KiB: the peaks at both sizes may differ by this (two pages)
+MEMORY_SLACK = 8  # KiB: the peak at the full size may exceed the small size's by this (two pages)
 # Targets, in times the limit reader, by workload and program.
 READER_TARGETS = {("R1", "readInt"): 10.0, ("R1", "readInts"): 4.0, ("R4", "readReal"): 8.0}
 # Targets in times another program's time: R3's readWord against the scanf validator.
@@ -571,7 +571,7 @@ def print_readers_table(rows, arguments):
             elif name in small_peaks:
                 growth = ours.peak - small_peaks[name]
                 verdicts.append("memory %s (%+d KiB)" % (
-                    "met" if abs(growth) <= MEMORY_SLACK else "MISSED", growth))
+                    "met" if growth <= MEMORY_SLACK else "MISSED", growth))
                 memory = "%d KiB (%d KiB)" % (ours.peak, small_peaks[name])
             failures += [key for verdict in verdicts if "MISSED" in verdict]
             print("| %s %s, %s | %s | %s | %.2f | %s | %s | %.2f | %s |" % (
