@@ -79,6 +79,18 @@ inline constexpr int filterExponents = 64;
 /// 10^k for k from -64 to 64 (index k + 64), each at most three roundings off.
 extern const std::array<double, 2 * filterExponents + 1> filterPowers;
 
+/// Whether |s - a| <= bound, from the magnitudes of s and a and the bound as doubles
+/// (`sameSign`: whether s and a have the same sign), where the margin proves it (see
+/// quickTolerance: the errors this margin covers), otherwise undecided.
+inline Closeness closenessInDoubles(double output, double answer, bool sameSign, double bound) {
+  // |s - a| from the magnitudes: no branch on which is larger, a coin toss in a file.
+  const double difference = std::fabs(output - (sameSign ? answer : -answer));
+  const double margin = 0x1p-40 * (output + answer + bound);
+  if (difference + margin < bound) return Closeness::within;
+  if (difference > bound + margin) return Closeness::outside;
+  return Closeness::undecided;
+}
+
 /// quickTolerance (below) for values whose significands are known to have at most 19 digits
 /// (the short-token reader's), under a usable filter: the same answer without checking
 /// either again, for loops that have.
@@ -93,14 +105,9 @@ inline Closeness quickShortTolerance(const Value& s, const Value& a, const Toler
                         filterPowers[static_cast<std::size_t>(s.exponent + filterExponents)];
   const double answer = static_cast<double>(a.small) *
                         filterPowers[static_cast<std::size_t>(a.exponent + filterExponents)];
-  // |s - a| from the magnitudes: no branch on which is larger, a coin toss in a file.
-  const double difference = std::fabs(output - (s.negative == a.negative ? answer : -answer));
   const double relative = filter.relative * answer;
   const double bound = filter.absolute > relative ? filter.absolute : relative;
-  const double margin = 0x1p-40 * (output + answer + bound);
-  if (difference + margin < bound) return Closeness::within;
-  if (difference > bound + margin) return Closeness::outside;
-  return Closeness::undecided;
+  return closenessInDoubles(output, answer, s.negative == a.negative, bound);
 }
 
 /// Whether the output's `s` is within the tolerances of the answer's `a`, decided in
@@ -142,13 +149,8 @@ inline Closeness quickBound(const Decimal& s, const Decimal& a, const Decimal& e
   const double output = value(s);
   const double answer = value(a);
   const double factor = value(e);
-  // |s - a| from the magnitudes: no branch on which is larger, a coin toss in a file.
-  const double difference = std::fabs(output - (s.negative == a.negative ? answer : -answer));
-  const double bound = relative ? factor * answer : factor;
-  const double margin = 0x1p-40 * (output + answer + bound);
-  if (difference + margin < bound) return Closeness::within;
-  if (difference > bound + margin) return Closeness::outside;
-  return Closeness::undecided;
+  return closenessInDoubles(output, answer, s.negative == a.negative,
+                            relative ? factor * answer : factor);
 }
 
 inline bool withinAbsolute(const Decimal& s, const Decimal& a, const Decimal& bound) {

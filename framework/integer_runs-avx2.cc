@@ -70,8 +70,8 @@ CHECK_TARGET_AVX2 inline __m128i nextDigits(const char* window, std::uint64_t& f
   const std::uint64_t first = takeLowest(firstDigits);
   const std::uint64_t last = takeLowest(lasts);
   const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(window + first));
-  const __m128i shuffle =
-      _mm_load_si128(reinterpret_cast<const __m128i*>(digitShuffles.entries + 16 * (last + 1 - first)));
+  const __m128i shuffle = _mm_load_si128(
+      reinterpret_cast<const __m128i*>(digitShuffles.entries + 16 * (last + 1 - first)));
   return _mm_shuffle_epi8(_mm_sub_epi8(bytes, _mm_set1_epi8('0')), shuffle);
 }
 
@@ -200,18 +200,17 @@ CHECK_TARGET_AVX2 std::size_t scanIntegerRunAvx2(const char* bytes, std::size_t 
       const std::size_t real = count - good < 4 ? count - good : 4;
       __m128i digits[4];
       for (std::size_t lane = 0; lane < 4; ++lane) {
-        digits[lane] = lane < real
-                           ? integer_runs::nextDigits(window, nextFirsts, nextEnds)
-                           : _mm_setzero_si128();
+        digits[lane] = lane < real ? integer_runs::nextDigits(window, nextFirsts, nextEnds)
+                                   : _mm_setzero_si128();
       }
       const __m256i magnitudes = integer_runs::valuesOfFour(_mm256_set_m128i(digits[2], digits[0]),
                                                             _mm256_set_m128i(digits[3], digits[1]));
       const __m256i signs = integer_runs::lanesFor(negatives >> good);
       const __m256i four = _mm256_sub_epi64(_mm256_xor_si256(magnitudes, signs), signs);
-      const __m256i outside = _mm256_cmpgt_epi64(
-          _mm256_sub_epi64(four, lowFlipped), spanFlipped);
-      const auto outsideLanes = static_cast<std::uint32_t>(_mm256_movemask_pd(_mm256_castsi256_pd(outside))) &
-                                ((1u << real) - 1);
+      const __m256i outside = _mm256_cmpgt_epi64(_mm256_sub_epi64(four, lowFlipped), spanFlipped);
+      const auto outsideLanes =
+          static_cast<std::uint32_t>(_mm256_movemask_pd(_mm256_castsi256_pd(outside))) &
+          ((1u << real) - 1);
       // All four lanes where the values have room for them, past the run's numbers too
       // (the next ones overwrite those); only the real ones at the room's end.
       if (room - good >= 4) {
@@ -232,7 +231,8 @@ CHECK_TARGET_AVX2 std::size_t scanIntegerRunAvx2(const char* bytes, std::size_t 
       // The last number taken: its last byte and its first digit, the good-th of each.
       const std::uint64_t lastBit = std::uint64_t{1} << (good - 1);
       const auto lastEnd = static_cast<std::size_t>(std::countr_zero(_pdep_u64(lastBit, ends)));
-      const auto lastFirst = static_cast<std::size_t>(std::countr_zero(_pdep_u64(lastBit, firstDigits)));
+      const auto lastFirst =
+          static_cast<std::size_t>(std::countr_zero(_pdep_u64(lastBit, firstDigits)));
       lastTaken.start = at + lastFirst - ((negatives >> (good - 1)) & 1);
       lastTaken.end = at + lastEnd + 1;
       passed = lastEnd + 1;

@@ -217,9 +217,9 @@ void checkCount(std::int64_t count) {
 // values[done] on; returns how far the run got. Inlined into readInts, its one caller:
 // a call less a run (R1 in bulk reads a line of ten a run: 26 instructions a line less,
 // by callgrind).
-[[gnu::always_inline]] inline std::size_t Reader::passIntegerRun(std::span<std::int64_t> values, std::size_t done,
-                                   std::string_view name, std::int64_t min, std::int64_t max,
-                                   RunState* state) {
+[[gnu::always_inline]] inline std::size_t Reader::passIntegerRun(
+    std::span<std::int64_t> values, std::size_t done, std::string_view name, std::int64_t min,
+    std::int64_t max, RunState* state) {
 #if defined(__x86_64__)
   CharStream& stream = *stream_;
   const bool strict = whitespace_ == Whitespace::strict;

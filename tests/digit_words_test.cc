@@ -47,14 +47,16 @@ TEST(DigitWords, EveryRunLengthEndedByEveryByte) {
       bytes.resize(32, '\x00');
       SCOPED_TRACE("length " + std::to_string(length) + ", ended by " + std::to_string(end));
       const LeadingDigits expected = model(bytes);
-      for (const LeadingDigits run : {leadingDigits16(bytes.data()), leadingDigitsInWords(bytes.data())}) {
+      for (const LeadingDigits run :
+           {leadingDigits16(bytes.data()), leadingDigitsInWords(bytes.data())}) {
         EXPECT_EQ(run.count, expected.count);
         if (expected.count > 0) {
           EXPECT_EQ(run.value, expected.value);
         }
       }
       if (length < 8) {
-        EXPECT_EQ(markedBytes(nonNumberBytes(loadDigitWord(bytes.data()))), numberBytesModel(bytes));
+        EXPECT_EQ(markedBytes(nonNumberBytes(loadDigitWord(bytes.data()))),
+                  numberBytesModel(bytes));
         EXPECT_EQ(markedBytes(nonDigitBytes(loadDigitWord(bytes.data()))),
                   std::min(model(bytes).count, 8));
       }
