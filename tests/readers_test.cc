@@ -570,17 +570,14 @@ const ReaderCase realCutCases[] = {
 
 class RealCuts : public ::testing::TestWithParam<ReaderCase> {};
 
+// The one-load step for reals reads 32 bytes from a token's first: every refill size
+// from 16 to past the file's end puts the buffer's end at each of them; an ICPC case
+// again with the output read live.
 TEST_P(RealCuts, VerdictWhereverTheBufferEnds) {
   const ReaderCase& c = GetParam();
-  const Outcome expected = delivered(c);
   std::vector<std::size_t> refills = {1, 2, 3, 0};
   for (std::size_t size = 16; size <= c.judged.size() + 33; ++size) refills.push_back(size);
-  for (const std::size_t refill : refills) {
-    SCOPED_TRACE("refill size " + std::to_string(refill));
-    const Outcome outcome = run(c, refill);
-    EXPECT_EQ(outcome.exitCode, expected.exitCode);
-    EXPECT_EQ(outcome.report, expected.report);
-  }
+  expectVerdictAt(c, refills);
 }
 
 std::string caseName(const ::testing::TestParamInfo<ReaderCase>& info) { return info.param.name; }
